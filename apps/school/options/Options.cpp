@@ -1,0 +1,89 @@
+#include "apps/school/options/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+bool ParseUint(const std::string& text, std::uint32_t& out) {
+    auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: school [options]\n"
+           "  --headless            run without a window, game time as fast as possible\n"
+           "  --data-dir DIR        keep progress in DIR instead of the per-user folder\n"
+           "  --seed N              seed the random source (a whole number)\n"
+           "  --quit-after SECONDS  quit after this much game time\n"
+           "  --screenshot FILE     with --quit-after: save that frame as PNG and quit\n"
+           "  --renderer software   draw with the software renderer\n"
+           "  --help                show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+            if (o.dataDir.empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            std::uint32_t seed = 0;
+            if (!ParseUint(v, seed)) {
+                r.error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+                return r;
+            }
+            o.seed = seed;
+        } else if (a == "--quit-after") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseSeconds(v, s)) {
+                r.error = "--quit-after takes a number of seconds, not '" + v + "'";
+                return r;
+            }
+            o.quitAfter = s;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return r;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    if (!o.screenshot.empty() && !o.quitAfter) r.error = "--screenshot needs --quit-after";
+    if (!o.screenshot.empty() && o.headless) r.error = "--screenshot needs a window, not --headless";
+    return r;
+}
+
+}  // namespace app

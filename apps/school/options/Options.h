@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;                  // empty: the per-user data folder
+    std::optional<std::uint32_t> seed;    // empty: seeded from the clock
+    std::optional<double> quitAfter;      // seconds of game time
+    std::string screenshot;               // PNG written at quitAfter, then exit
+    std::string renderer;                 // "software" forces the software renderer
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

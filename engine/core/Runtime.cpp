@@ -1,0 +1,348 @@
+#include "engine/core/Runtime.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+Runtime* gCurrent = nullptr;
+}
+
+std::string TypeName(const Object& object) {
+    const char* raw = typeid(object).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : raw;
+    std::free(demangled);
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Runtime::Runtime() {
+    if (gCurrent) throw std::logic_error("a Runtime already exists");
+    gCurrent = this;
+    Time::deltaTime = 0;
+    Time::time = 0;
+    Time::frameCount = 0;
+    sceneRoot_.reset(new SceneObject(*this, "<scene>"));
+    sceneRoot_->activeInHierarchy_ = true;
+    persistentRoot_.reset(new SceneObject(*this, "<persistent>"));
+    persistentRoot_->activeInHierarchy_ = true;
+    stagingRoot_.reset(new SceneObject(*this, "<staging>"));
+    stagingRoot_->activeSelf_ = false;
+}
+
+Runtime::~Runtime() {
+    tearingDown_ = true;
+    // Objects are told they are going away before any memory is released, so an
+    // OnDestroy may still look at its neighbours.
+    for (auto* root : {sceneRoot_.get(), persistentRoot_.get(), stagingRoot_.get()})
+        for (auto& child : root->children_) NotifyDestroyed(*child);
+    sceneRoot_.reset();
+    persistentRoot_.reset();
+    stagingRoot_.reset();
+    systems_.clear();
+    gCurrent = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!gCurrent) throw std::logic_error("no Runtime is running");
+    return *gCurrent;
+}
+
+Runtime* Runtime::CurrentOrNull() { return gCurrent; }
+
+SceneObject* Runtime::CreateObject(std::string name, SceneObject* parent) {
+    if (!parent) parent = sceneRoot_.get();
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = object.get();
+    raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(object));
+    return raw;
+}
+
+SceneObject* Runtime::Instantiate(const Template& build, SceneObject* parent) {
+    SceneObject* root = build(*stagingRoot_);
+    if (!root || root->parent_ != stagingRoot_.get())
+        throw std::logic_error("a template must return the object it made under its parent");
+    root->SetParent(parent ? parent : sceneRoot_.get());
+    return root;
+}
+
+void Runtime::Destroy(SceneObject* object) {
+    if (!object || object->IsPendingDestroy()) return;
+    object->MarkPendingDestroy();
+    destroyObjects_.emplace_back(object);
+}
+
+void Runtime::Destroy(Component* component) {
+    if (!component || component->IsPendingDestroy()) return;
+    component->MarkPendingDestroy();
+    destroyComponents_.emplace_back(component);
+}
+
+void Runtime::KeepAcrossLoads(SceneObject* object) {
+    SceneObject* root = object;
+    while (root->parent_ && root->parent_ != sceneRoot_.get() &&
+           root->parent_ != persistentRoot_.get())
+        root = root->parent_;
+    if (root->parent_ == sceneRoot_.get()) root->SetParent(persistentRoot_.get());
+}
+
+void Runtime::RegisterScene(std::string name, std::function<void(Runtime&)> build) {
+    scenes_[std::move(name)] = std::move(build);
+}
+
+bool Runtime::LoadScene(std::string_view name) {
+    if (scenes_.find(name) == scenes_.end()) {
+        Log::Error("No scene named " + std::string(name));
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    scenePending_ = true;
+    return true;
+}
+
+SceneObject* Runtime::Find(std::string_view path) const {
+    if (auto* o = sceneRoot_->Find(path)) return o;
+    return persistentRoot_->Find(path);
+}
+
+std::size_t Runtime::BehaviourCount() const {
+    return std::size_t(std::count_if(behaviours_.begin(), behaviours_.end(),
+                                     [](Behaviour* b) { return b != nullptr; }));
+}
+
+template <class F>
+void Runtime::Guard(Behaviour& b, const char* what, F&& call) {
+    // A failing handler stops; the frame and the other behaviours go on.
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(TypeName(b) + "." + what + " on " + b.Owner().Name() + " failed: " + e.what());
+    }
+}
+
+void Runtime::OnComponentAttached(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return;
+    b->registryIndex_ = std::int64_t(behaviours_.size());
+    behaviours_.push_back(b);
+    if (component.Owner().ActiveInHierarchy()) ActivateBehaviour(*b);
+}
+
+void Runtime::ActivateBehaviour(Behaviour& b) {
+    Weak<Behaviour> alive(&b);
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        Guard(b, "Awake", [&] { b.Awake(); });
+    }
+    // Awake may have deactivated or disabled it.
+    if (!alive || !b.Owner().ActiveInHierarchy() || !b.enabled_ || b.enableCalled_) return;
+    b.enableCalled_ = true;
+    Guard(b, "OnEnable", [&] { b.OnEnable(); });
+    if (!b.started_) pendingStart_.emplace_back(&b);
+}
+
+void Runtime::DeactivateBehaviour(Behaviour& b) {
+    b.StopAllRoutines();
+    b.CancelAllInvokes();
+    if (!b.enableCalled_) return;
+    b.enableCalled_ = false;
+    Guard(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void Runtime::EnableChanged(Behaviour& b) {
+    if (!b.Owner().ActiveInHierarchy()) return;
+    if (b.enabled_) {
+        ActivateBehaviour(b);
+    } else if (b.enableCalled_) {
+        b.enableCalled_ = false;
+        Guard(b, "OnDisable", [&] { b.OnDisable(); });
+    }
+}
+
+void Runtime::Propagate(SceneObject& object, bool parentActive) {
+    bool now = parentActive && object.activeSelf_;
+    if (now == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = now;
+    Weak<SceneObject> alive(&object);
+    // Index loops: a callback may add components or children as we go.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (!b || b->IsPendingDestroy()) continue;
+        if (now) {
+            if (object.activeInHierarchy_) ActivateBehaviour(*b);
+        } else {
+            DeactivateBehaviour(*b);
+        }
+        if (!alive) return;
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        Propagate(*object.children_[i], object.activeInHierarchy_);
+}
+
+void Runtime::RunStarts() {
+    while (!pendingStart_.empty()) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& weak : batch) {
+            Behaviour* b = weak.Get();
+            if (!b || b->started_ || !b->IsActiveAndEnabled()) continue;
+            b->started_ = true;
+            Guard(*b, "Start", [&] { b->Start(); });
+        }
+    }
+}
+
+void Runtime::Frame(float deltaTime) {
+    Time::deltaTime = deltaTime;
+    Time::time += deltaTime;
+    ++Time::frameCount;
+
+    RunStarts();
+    // Behaviours added during a phase join at the next frame; the ones removed are
+    // nulled in place and compacted at the end of the frame.
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->IsActiveAndEnabled()) Guard(*b, "Update", [&] { b->Update(); });
+    }
+    count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->routines_.empty() && !b->IsPendingDestroy()) b->TickRoutines();
+    }
+    count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->invokes_.empty() && !b->IsPendingDestroy()) b->TickInvokes();
+    }
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime);
+    count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->IsActiveAndEnabled())
+            Guard(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+    EndOfFrame();
+}
+
+void Runtime::EndOfFrame() {
+    // Destruction may queue more destruction (OnDestroy destroying others).
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& weak : components)
+            if (Component* c = weak.Get()) DestroyComponentNow(*c);
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& weak : objects)
+            if (SceneObject* o = weak.Get()) DestroyNow(*o);
+    }
+    if (scenePending_) {
+        scenePending_ = false;
+        ClearScene();
+        sceneName_ = pendingScene_;
+        auto build = scenes_.find(sceneName_);
+        build->second(*this);
+    }
+    if (registryDirty_) CompactRegistry();
+}
+
+void Runtime::ClearScene() {
+    for (auto& child : sceneRoot_->children_) NotifyDestroyed(*child);
+    sceneRoot_->children_.clear();
+    // Stale entries point at freed behaviours only through nulls set by Unregister.
+    pendingStart_.clear();
+}
+
+void Runtime::NotifyDestroyed(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return;
+    if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        Guard(*b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    b->StopAllRoutines();
+    b->CancelAllInvokes();
+    if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    Unregister(*b);
+}
+
+void Runtime::NotifyDestroyed(SceneObject& object) {
+    object.MarkPendingDestroy();
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        NotifyDestroyed(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        NotifyDestroyed(*object.children_[i]);
+}
+
+void Runtime::DestroyNow(SceneObject& object) {
+    NotifyDestroyed(object);
+    SceneObject* parent = object.parent_;
+    auto& siblings = parent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](auto& c) { return c.get() == &object; });
+    if (it != siblings.end()) siblings.erase(it);
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    NotifyDestroyed(component);
+    auto& list = component.Owner().components_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Runtime::Unregister(Behaviour& b) {
+    if (b.registryIndex_ >= 0 && std::size_t(b.registryIndex_) < behaviours_.size() &&
+        behaviours_[std::size_t(b.registryIndex_)] == &b) {
+        behaviours_[std::size_t(b.registryIndex_)] = nullptr;
+        registryDirty_ = true;
+    }
+    b.registryIndex_ = -1;
+}
+
+void Runtime::CompactRegistry() {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b) continue;
+        b->registryIndex_ = std::int64_t(out);
+        behaviours_[out++] = b;
+    }
+    behaviours_.resize(out);
+    registryDirty_ = false;
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->IsActiveAndEnabled())
+            Guard(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->IsActiveAndEnabled())
+            Guard(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+}
+
+void Runtime::SendApplicationQuit() {
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->IsActiveAndEnabled())
+            Guard(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+// Owns the scene tree and runs frames: Start, Update, routines, delayed calls, frame
+// systems (tweens), LateUpdate, then the end-of-frame destruction and scene loads.
+// Changes to the tree that would disturb a walk in progress are queued to the end of
+// the frame.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+// Engine services that run every frame after the behaviours' routines (tweens, ...).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Tick(float deltaTime) = 0;
+};
+
+// A template builds a subtree under `parent` and returns its root.
+using Template = std::function<SceneObject*(SceneObject& parent)>;
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime alive now; there is one at a time.
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Builds the template's subtree out of the scene, then attaches it under `parent`
+    // (the scene root when null) so that every Awake and OnEnable sees a whole tree.
+    SceneObject* Instantiate(const Template& build, SceneObject* parent = nullptr);
+    // Takes effect at the end of the frame; the object stays readable until then.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Moves the object's root out of the scene so that it survives LoadScene.
+    void KeepAcrossLoads(SceneObject* object);
+
+    void RegisterScene(std::string name, std::function<void(Runtime&)> build);
+    // Replaces the scene at the end of the frame; false when no scene has that name.
+    bool LoadScene(std::string_view name);
+    const std::string& SceneName() const { return sceneName_; }
+
+    SceneObject& SceneRoot() { return *sceneRoot_; }
+    SceneObject& PersistentRoot() { return *persistentRoot_; }
+    // An object by its path from a root ("Canvas/Popup/OkButton"), in the scene first.
+    SceneObject* Find(std::string_view path) const;
+
+    void Frame(float deltaTime);
+
+    template <class S>
+    S& System() {
+        auto key = std::type_index(typeid(S));
+        auto it = systemIndex_.find(key);
+        if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
+        systems_.push_back(std::make_unique<S>());
+        systemIndex_[key] = systems_.size() - 1;
+        return static_cast<S&>(*systems_.back());
+    }
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    std::size_t BehaviourCount() const;
+
+private:
+    friend class SceneObject;
+    friend class Behaviour;
+
+    void OnComponentAttached(Component& component);
+    void Propagate(SceneObject& object, bool parentActive);
+    void ActivateBehaviour(Behaviour& b);
+    void DeactivateBehaviour(Behaviour& b);
+    void EnableChanged(Behaviour& b);
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void NotifyDestroyed(SceneObject& object);
+    void NotifyDestroyed(Component& component);
+    void Unregister(Behaviour& b);
+    void RunStarts();
+    void EndOfFrame();
+    void CompactRegistry();
+    template <class F>
+    void Guard(Behaviour& b, const char* what, F&& call);
+    void ClearScene();
+
+    std::unique_ptr<SceneObject> sceneRoot_;
+    std::unique_ptr<SceneObject> persistentRoot_;
+    std::unique_ptr<SceneObject> stagingRoot_;
+    std::vector<Behaviour*> behaviours_;
+    bool registryDirty_ = false;
+    std::vector<Weak<Behaviour>> pendingStart_;
+    std::vector<Weak<SceneObject>> destroyObjects_;
+    std::vector<Weak<Component>> destroyComponents_;
+    std::map<std::string, std::function<void(Runtime&)>, std::less<>> scenes_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool scenePending_ = false;
+    std::vector<std::unique_ptr<FrameSystem>> systems_;
+    std::map<std::type_index, std::size_t> systemIndex_;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+};
+
+inline void Destroy(SceneObject* object) { Runtime::Current().Destroy(object); }
+inline void Destroy(Component* component) { Runtime::Current().Destroy(component); }
+
+}  // namespace engine
