@@ -1,0 +1,129 @@
+#include "engine/serial/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+template <class F>
+void AppendReal(std::string& out, F value) {
+    if (!std::isfinite(value)) {
+        // JSON has no form for these; a stored rate or stat is never meant to be one.
+        out += "0.0";
+        return;
+    }
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;
+    std::string_view text(buf, std::size_t(end - buf));
+    out += text;
+    if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
+}
+
+}  // namespace
+
+std::string FloatText(float value) {
+    std::string s;
+    AppendReal(s, value);
+    return s;
+}
+
+std::string DoubleText(double value) {
+    std::string s;
+    AppendReal(s, value);
+    return s;
+}
+
+void JsonWriter::Separate() {
+    if (needComma_) out_ += ',';
+    needComma_ = true;
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    out_ += '{';
+    needComma_ = false;
+}
+
+void JsonWriter::EndObject() {
+    out_ += '}';
+    needComma_ = true;
+}
+
+void JsonWriter::BeginArray() {
+    Separate();
+    out_ += '[';
+    needComma_ = false;
+}
+
+void JsonWriter::EndArray() {
+    out_ += ']';
+    needComma_ = true;
+}
+
+void JsonWriter::Key(std::string_view name) {
+    String(name);
+    out_ += ':';
+    needComma_ = false;
+}
+
+void JsonWriter::Int(std::int64_t value) {
+    Separate();
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;
+    out_.append(buf, end);
+}
+
+void JsonWriter::Float(float value) {
+    Separate();
+    AppendReal(out_, value);
+}
+
+void JsonWriter::Double(double value) {
+    Separate();
+    AppendReal(out_, value);
+}
+
+void JsonWriter::Bool(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+}
+
+void JsonWriter::Null() {
+    Separate();
+    out_ += "null";
+}
+
+void JsonWriter::String(std::string_view value) {
+    Separate();
+    out_ += '"';
+    std::size_t run = 0;  // start of the current stretch that needs no escape
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c != '"' && c != '\\' && c >= 0x20) continue;
+        out_.append(value.data() + run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            case '\b': out_ += "\\b"; break;
+            case '\f': out_ += "\\f"; break;
+            default: {
+                static const char* hex = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += hex[c >> 4];
+                out_ += hex[c & 0xF];
+            }
+        }
+    }
+    out_.append(value.data() + run, value.size() - run);
+    out_ += '"';
+}
+
+}  // namespace engine

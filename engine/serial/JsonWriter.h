@@ -1,0 +1,42 @@
+#pragma once
+// Writes the stored JSON form: no whitespace, members in the order given, floats as
+// the shortest text that reads back as the same float (with ".0" on whole numbers),
+// strings with only the quotation mark, the backslash and control characters escaped.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class JsonWriter {
+public:
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    // The name of the next member of the open object.
+    void Key(std::string_view name);
+
+    void Int(std::int64_t value);
+    void Float(float value);
+    void Double(double value);
+    void Bool(bool value);
+    void String(std::string_view value);
+    void Null();
+
+    const std::string& Text() const { return out_; }
+    std::string Take() { return std::move(out_); }
+    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+
+private:
+    void Separate();
+    std::string out_;
+    bool needComma_ = false;
+};
+
+// The shortest decimal text that reads back as `value`, with ".0" added to whole
+// numbers; used for the stored form and for text that must round-trip.
+std::string FloatText(float value);
+std::string DoubleText(double value);
+
+}  // namespace engine
