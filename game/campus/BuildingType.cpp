@@ -1,0 +1,22 @@
+#include "game/campus/BuildingType.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+
+std::string_view BuildingTypeName(BuildingType type) {
+    static constexpr std::array<std::string_view, 15> names = {
+        "none",         "footballGround", "swimmingPool",  "playGround", "seniorSchool",
+        "juniorSchool", "elementarySchool", "cafe",        "library",    "auditorium",
+        "hospital",     "sportsComplex",  "scinceLab",     "techBuilding", "extraBuilding"};
+    auto i = static_cast<std::int32_t>(type);
+    if (i < 0 || i >= std::int32_t(names.size())) {
+        static thread_local std::string other;
+        other = std::to_string(i);
+        return other;
+    }
+    return names[std::size_t(i)];
+}
+
+}  // namespace game

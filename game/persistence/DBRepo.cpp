@@ -1,0 +1,87 @@
+#include "game/persistence/DBRepo.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "game/persistence/PrefsData.h"
+
+namespace game {
+
+std::string AmountText(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;
+    return std::string(buf, end);
+}
+
+std::optional<double> ParseAmount(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+double ReadAmount(const TextPref& pref) {
+    std::string text = pref.Get();
+    if (text.empty()) return 0;
+    if (auto v = ParseAmount(text)) return *v;
+    BackUpDamagedText(pref.Key(), "'" + text + "' is not a number");
+    return 0;
+}
+
+}  // namespace
+
+std::int32_t DBRepo::GetQnASequenceNumber() { return PrefsData::SEQUENCE_NUMBER.Get(); }
+void DBRepo::SetQnASequenceNumber(std::int32_t n) { PrefsData::SEQUENCE_NUMBER.Set(n); }
+
+double DBRepo::GetCash() { return ReadAmount(PrefsData::_CASH); }
+void DBRepo::SetCash(double v) { PrefsData::_CASH.Set(AmountText(v)); }
+double DBRepo::GetEnroll() { return ReadAmount(PrefsData::ENROLL); }
+void DBRepo::SetEnroll(double v) { PrefsData::ENROLL.Set(AmountText(v)); }
+double DBRepo::GetPrestige() { return ReadAmount(PrefsData::PRESTIGE); }
+
+void DBRepo::SetPrestige(double v) {
+    // Truncation toward zero as a 32-bit integer; out-of-range values saturate first so
+    // the conversion is defined.
+    double t = std::trunc(std::isfinite(v) ? v : 0.0);
+    t = std::fmin(std::fmax(t, -2147483648.0), 2147483647.0);
+    auto i = static_cast<std::int32_t>(t);
+    if (i > 100) i = 100;
+    if (i < -100) i = -100;
+    PrefsData::PRESTIGE.Set(std::to_string(i));
+}
+
+std::string DBRepo::GetSchoolName() { return PrefsData::_SCHOOLNAME.Get(); }
+void DBRepo::SetSchoolName(const std::string& name) { PrefsData::_SCHOOLNAME.Set(name); }
+
+void DBRepo::SaveCharacterListData(const TeacherList& d) { CharacterDataListExtensions::Save(d); }
+std::optional<TeacherList> DBRepo::GetCharacterListData() {
+    return CharacterDataListExtensions::Load();
+}
+void DBRepo::SaveDate(const DateS& d) { DateSaveExtensions::Save(d); }
+std::optional<DateS> DBRepo::GetSavedDate() { return DateSaveExtensions::Load(); }
+void DBRepo::SaveBuildingListData(const BuildingList& d) { BuildingDataListExtensions::Save(d); }
+std::optional<BuildingList> DBRepo::GetBuildingListData() {
+    return BuildingDataListExtensions::Load();
+}
+
+bool DBRepo::GetCanSaveData() { return PrefsData::SaveState.Get(); }
+bool DBRepo::SetCanSaveData(bool flag) {
+    PrefsData::SaveState.Set(flag);
+    return flag;
+}
+bool DBRepo::CanInterectButton() { return PrefsData::CanInterect.Get(); }
+bool DBRepo::SetCanInterectButton(bool flag) {
+    PrefsData::CanInterect.Set(flag);
+    return flag;
+}
+void DBRepo::SetPlayerConsent(bool flag) { PrefsData::PLAYER_CONSENT.Set(flag); }
+
+}  // namespace game

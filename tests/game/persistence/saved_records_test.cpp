@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/ScopedServices.h"
+#include "engine/serial/Fields.h"
+#include "game/persistence/DBRepo.h"
+
+using namespace game;
+
+namespace {
+
+std::shared_ptr<QnA> MakeEvent(int number) {
+    auto q = std::make_shared<QnA>();
+    q->qnaSequenceNo = number;
+    q->title = "Event " + std::to_string(number);
+    q->question = "What now?";
+    q->answers = {"Yes", "No"};
+    for (int i = 0; i < 2; ++i) {
+        auto r = std::make_shared<ResultnReward>();
+        r->resultEmoji = ResultEmoji::happy;
+        r->result = "It went well";
+        r->iQReward = 2;
+        r->incomePerSec = 0.5f;
+        r->cashTotalImpact = -100;
+        q->resultsNrewards.push_back(r);
+    }
+    return q;
+}
+
+std::shared_ptr<TeachersData> MakeTeacher(const std::string& name, bool principal) {
+    auto t = std::make_shared<TeachersData>();
+    t->Info = std::make_shared<CharacterDetails>(CharacterDetails{name, 34, Gender::Female});
+    t->avatarID = principal ? 100 : 3;
+    t->parentIndex = principal ? -1 : 0;
+    auto s = std::make_shared<SubjectStatsNQnAData>();
+    s->iQ = 71;
+    s->incomePerSec = 5;
+    s->isPrinciple = principal;
+    s->teacher = principal ? Teacher::principal : Teacher::LanguageTeacher;
+    s->jobTitle = principal ? "Principal" : "Language Teacher";
+    s->QnAList = {MakeEvent(1), MakeEvent(2)};
+    t->subjectStatdnQnAData = s;
+    if (principal) {
+        t->schoolLevel.push_back(
+            std::make_shared<SchoolLevel>(SchoolLevel{"Elementary", 1, {"Grade 1"}}));
+        t->teacherParentRefrenc = std::make_shared<TeacherParentReference>();
+    } else {
+        t->sectionHead = SectionHeadType::seniorHighSectionHead;
+        t->teacherParentRefrenc =
+            std::make_shared<TeacherParentReference>(TeacherParentReference{"Elementary", "Grade 1"});
+    }
+    return t;
+}
+
+class SavedRecordsTest : public ::testing::Test {
+protected:
+    engine::ScopedServices services;
+    engine::MemoryPreferenceStore& store = services.Prefs();
+};
+
+TEST_F(SavedRecordsTest, DateIsExactlyDayMonthYear) {
+    DBRepo::SaveDate(DateS{3, 7, 2024});
+    EXPECT_EQ(store.GetString("DATE"), R"({"day":3,"month":7,"year":2024})");
+    auto back = DBRepo::GetSavedDate();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->month, 7);
+}
+
+TEST_F(SavedRecordsTest, FreshTeacherRecordHasTheConstructionDefaults) {
+    TeachersData t;
+    EXPECT_EQ(engine::ToJson(t),
+              R"({"sectionHead":0,"buildingHead":0,"schoolLevel":[],)"
+              R"("teacherParentRefrenc":{"schoolLevel":null,"gradeLevel":null},"Info":null,)"
+              R"("parentIndex":0,"avatarID":0,"perstige":0,"enrollValue":0,)"
+              R"("subjectStatdnQnAData":null})");
+}
+
+TEST_F(SavedRecordsTest, TeacherFormWritesWholeFloatsWithAPointAndEnumsAsNumbers) {
+    std::string text = engine::ToJson(*MakeTeacher("Ada", false));
+    EXPECT_NE(text.find(R"("sectionHead":3,)"), std::string::npos);
+    EXPECT_NE(text.find(R"("incomePerSec":5.0,)"), std::string::npos);
+    EXPECT_NE(text.find(R"("iQ":71.0,"persona":0.0,)"), std::string::npos);
+    EXPECT_NE(text.find(R"("teacher":4,)"), std::string::npos);
+}
+
+TEST_F(SavedRecordsTest, RosterRoundTripsFieldByFieldWithThePrincipalFirst) {
+    TeacherList roster = {MakeTeacher("Grace", true), MakeTeacher("Ada", false)};
+    DBRepo::SaveCharacterListData(roster);
+    auto back = DBRepo::GetCharacterListData();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_TRUE(back->front()->subjectStatdnQnAData->isPrinciple);
+    EXPECT_EQ(*back->front()->schoolLevel[0]->schoolLevel, "Elementary");
+    EXPECT_FALSE(back->front()->teacherParentRefrenc->schoolLevel.has_value());
+    EXPECT_EQ(*(*back)[1]->Info->name, "Ada");
+    EXPECT_EQ((*back)[1]->subjectStatdnQnAData->QnAList[1]->resultsNrewards[0]->cashTotalImpact,
+              -100);
+    // Field by field: the stored forms of the original and the copy are the same text.
+    EXPECT_EQ(engine::ToJson(*back), engine::ToJson(roster));
+    EXPECT_EQ(DBRepo::GetCharacterListData()->front().get() == back->front().get(), false);
+}
+
+TEST_F(SavedRecordsTest, BuildingListRoundTrips) {
+    auto b = std::make_shared<BuildingData>();
+    b->buildingType = BuildingType::library;
+    b->builder = std::make_shared<TeachersData>();
+    b->builder->Info = std::make_shared<CharacterDetails>();
+    b->cost = {100, 200, 300};
+    b->incomePerSec = {1.5f, 2, 4};
+    b->buildingQnAData = std::make_shared<BuildingQnAData>();
+    b->buildingQnAData->buildingType = BuildingType::library;
+    DBRepo::SaveBuildingListData({b});
+    auto back = DBRepo::GetBuildingListData();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(engine::ToJson(*back), engine::ToJson(BuildingList{b}));
+    EXPECT_NE(store.GetString("BUILDING_DATA_LIST").find(R"("incomePerSec":[1.5,2.0,4.0])"),
+              std::string::npos);
+}
+
+TEST_F(SavedRecordsTest, AbsentOrNullReadsAsNothingStored) {
+    EXPECT_FALSE(DBRepo::GetCharacterListData());
+    EXPECT_FALSE(DBRepo::GetBuildingListData());
+    EXPECT_FALSE(DBRepo::GetSavedDate());
+    store.SetString("DATE", "null");
+    EXPECT_FALSE(DBRepo::GetSavedDate());
+    store.SetString("CHARACTER_DATA_LIST", "[]");
+    ASSERT_TRUE(DBRepo::GetCharacterListData());
+    EXPECT_TRUE(DBRepo::GetCharacterListData()->empty());
+}
+
+TEST_F(SavedRecordsTest, ReadingIgnoresUnknownsMatchesCaseAndKeepsDefaults) {
+    store.SetString("CHARACTER_DATA_LIST",
+                    R"([{"SECTIONHEAD":2,"futureField":[1,{"a":null}],"info":{"NAME":"Bo"}}])");
+    auto back = DBRepo::GetCharacterListData();
+    ASSERT_TRUE(back);
+    auto& t = *back->at(0);
+    EXPECT_EQ(t.sectionHead, SectionHeadType::juniorHighSectionHead);
+    EXPECT_EQ(*t.Info->name, "Bo");
+    EXPECT_EQ(t.Info->age, 0);
+    ASSERT_TRUE(t.teacherParentRefrenc);  // not in the text: the default record
+    EXPECT_FALSE(t.subjectStatdnQnAData);
+}
+
+TEST_F(SavedRecordsTest, DamagedRecordTextIsKeptAsideAndReadsAsNothingStored) {
+    engine::LogCapture log;
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    for (auto c : {Case{"CHARACTER_DATA_LIST", R"([{"sectionHead":"x"}])"},
+                   Case{"BUILDING_DATA_LIST", "[{"}, Case{"DATE", R"({"day":1} junk)"}}) {
+        store.SetString(c.key, c.text);
+        bool loaded = std::string(c.key) == "DATE"                  ? bool(DBRepo::GetSavedDate())
+                      : std::string(c.key) == "BUILDING_DATA_LIST" ? bool(DBRepo::GetBuildingListData())
+                                                                    : bool(DBRepo::GetCharacterListData());
+        EXPECT_FALSE(loaded) << c.key;
+        EXPECT_FALSE(store.HasKey(c.key));
+        EXPECT_EQ(store.GetString(std::string(c.key) + ".damaged.1"), c.text);
+    }
+    EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 3);
+}
+
+}  // namespace
