@@ -76,6 +76,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--renderer") {
             if (!value(o.renderer)) return r;
+            if (o.renderer != "software" && o.renderer != "auto") {
+                r.error = "--renderer takes software or auto, not '" + o.renderer + "'";
+                return r;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -1,0 +1,32 @@
+#include "game/shell/GameManager.h"
+
+#include "engine/platform/Services.h"
+#include "game/persistence/DBRepo.h"
+#include "game/persistence/PrefsData.h"
+#include "game/shell/Finder.h"
+#include "game/shell/GameState.h"
+#include "game/shell/StateManager.h"
+
+namespace game {
+
+void GameManager::Awake() {
+    engine::Weak<GameManager> self(this);
+    engine::Services::Sdk().Initialize([self] {
+        if (auto* gm = self.Get()) gm->StartGame();
+    });
+}
+
+void GameManager::StartGame() {
+    auto& app = engine::Services::App();
+    app.SetTargetFrameRate(100);
+    app.SetSleepTimeout(-1);
+    if (!PrefsData::FIRST_STARTUP.Get()) {
+        DBRepo::SetCash(kFirstCash);
+        DBRepo::SetEnroll(kFirstEnroll);
+        DBRepo::SetPrestige(kFirstPrestige);
+        PrefsData::FIRST_STARTUP.Set(true);
+    }
+    StateManager::ChangeState(Finder::gameState->splashState);
+}
+
+}  // namespace game

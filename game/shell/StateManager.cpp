@@ -1,0 +1,25 @@
+#include "game/shell/StateManager.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+std::string StateManager::DisplayName(const IState* state) {
+    if (!state) return "";
+    if (auto* b = dynamic_cast<const engine::Behaviour*>(state))
+        return b->Owner().Name() + " (" + engine::TypeName(*b) + ")";
+    return "state";
+}
+
+void StateManager::ChangeState(IState* state) {
+    engine::Log::Info("State change from " + DisplayName(curruntState) + " to " +
+                      DisplayName(state));
+    if (curruntState) curruntState->Exit();
+    curruntState = state;
+    if (curruntState) curruntState->Enter();
+    if (OnStateChanged.HasSubscribers()) OnStateChanged.Raise(curruntState);
+}
+
+}  // namespace game

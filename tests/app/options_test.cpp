@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "apps/school/options/Options.h"
+
+using app::ParseOptions;
+
+namespace {
+
+TEST(OptionsTest, UnderstandsEveryOption) {
+    auto r = ParseOptions({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--quit-after",
+                           "12.5"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.quitAfter, 12.5);
+    auto shot = ParseOptions({"--screenshot", "a.png", "--quit-after", "3", "--renderer",
+                              "software"});
+    ASSERT_EQ(shot.error, "");
+    EXPECT_EQ(shot.options.screenshot, "a.png");
+    EXPECT_EQ(shot.options.renderer, "software");
+    EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+}
+
+TEST(OptionsTest, RejectsWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--seed"}, "needs a value"},
+        {{"--seed", "-1"}, "--seed takes"},
+        {{"--seed", "12x"}, "--seed takes"},
+        {{"--quit-after", "soon"}, "--quit-after takes"},
+        {{"--quit-after", "-3"}, "--quit-after takes"},
+        {{"--data-dir", ""}, "needs a folder"},
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--screenshot", "a.png"}, "needs --quit-after"},
+        {{"--screenshot", "a.png", "--quit-after", "1", "--headless"}, "needs a window"},
+        {{"--renderer", "vulkan"}, "--renderer takes"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace
