@@ -204,8 +204,8 @@ void ReadValue(JsonReader& r, T& value) {
 }
 
 template <class T>
-std::string ToJson(const T& value) {
-    JsonWriter w;
+std::string ToJson(const T& value, int indentSpaces = 0) {
+    JsonWriter w(indentSpaces);
     WriteValue(w, value);
     return w.Take();
 }

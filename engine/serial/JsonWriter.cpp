@@ -36,18 +36,28 @@ std::string DoubleText(double value) {
     return s;
 }
 
+void JsonWriter::NewLine() {
+    out_ += '\n';
+    out_.append(std::size_t(indent_ * depth_), ' ');
+}
+
 void JsonWriter::Separate() {
     if (needComma_) out_ += ',';
+    if (indent_ > 0 && depth_ > 0 && !afterKey_) NewLine();
+    afterKey_ = false;
     needComma_ = true;
 }
 
 void JsonWriter::BeginObject() {
     Separate();
     out_ += '{';
+    ++depth_;
     needComma_ = false;
 }
 
 void JsonWriter::EndObject() {
+    --depth_;
+    if (indent_ > 0 && needComma_) NewLine();
     out_ += '}';
     needComma_ = true;
 }
@@ -55,18 +65,22 @@ void JsonWriter::EndObject() {
 void JsonWriter::BeginArray() {
     Separate();
     out_ += '[';
+    ++depth_;
     needComma_ = false;
 }
 
 void JsonWriter::EndArray() {
+    --depth_;
+    if (indent_ > 0 && needComma_) NewLine();
     out_ += ']';
     needComma_ = true;
 }
 
 void JsonWriter::Key(std::string_view name) {
     String(name);
-    out_ += ':';
+    out_ += indent_ > 0 ? ": " : ":";
     needComma_ = false;
+    afterKey_ = true;
 }
 
 void JsonWriter::Int(std::int64_t value) {

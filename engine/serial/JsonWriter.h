@@ -10,6 +10,11 @@ namespace engine {
 
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    // An indented writer puts each member and element on its own line, for files
+    // people edit; the stored form is never indented.
+    explicit JsonWriter(int indentSpaces) : indent_(indentSpaces) {}
+
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -30,8 +35,12 @@ public:
 
 private:
     void Separate();
+    void NewLine();
     std::string out_;
     bool needComma_ = false;
+    bool afterKey_ = false;
+    int indent_ = 0;
+    int depth_ = 0;
 };
 
 // The shortest decimal text that reads back as `value`, with ".0" added to whole

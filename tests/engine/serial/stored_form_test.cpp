@@ -129,3 +129,19 @@ TEST(StoredFormTest, TextThatDoesNotFitTheRecordIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoredFormTest, IndentedFormIsForPeopleAndReadsBackTheSame) {
+    Outer o;
+    o.words = {"a"};
+    o.inner = std::make_shared<Inner>(Inner{"x", 1});
+    std::string text = ToJson(o, 2);
+    EXPECT_EQ(text,
+              "{\n  \"kind\": 0,\n  \"rate\": 0.0,\n  \"on\": false,\n  \"title\": \"\",\n"
+              "  \"words\": [\n    \"a\"\n  ],\n  \"inner\": {\n    \"label\": \"x\",\n"
+              "    \"count\": 1\n  },\n  \"items\": []\n}");
+    EXPECT_EQ(ToJson(FromJson<Outer>(text)), ToJson(o));
+}
+
+}  // namespace
