@@ -1,0 +1,73 @@
+#include "game/content/SubjectStatdnQnADataAsset.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/content/ContentFiles.h"
+
+namespace game {
+
+std::shared_ptr<SubjectStatsNQnAData> SubjectStatdnQnADataAsset::GetSchoolQnAData(
+    Teacher thisSubTeacher) const {
+    for (const KindList* list : {&ELEMENTARY_SCHOOL, &JUNIOR_HIGH_SCHOOL, &SENIOR__HIGH_SCHOOL})
+        for (const auto& record : *list)
+            if (record && record->teacher == thisSubTeacher) return record;
+    return nullptr;
+}
+
+void SubjectStatdnQnADataAsset::ResetData() {
+    for (KindList* list : {&ELEMENTARY_SCHOOL, &JUNIOR_HIGH_SCHOOL, &SENIOR__HIGH_SCHOOL})
+        for (auto& record : *list)
+            if (record) record->isTaken = false;
+}
+
+std::shared_ptr<SubjectStatsNQnAData>
+SubjectStatdnQnADataAsset::GetRandomSELEMENTARY_SCHOOLPrincipleQnAData() const {
+    std::vector<const SubjectStatsNQnAData*> principals;
+    for (const auto& record : ELEMENTARY_SCHOOL)
+        if (record && record->isPrinciple) principals.push_back(record.get());
+    if (principals.empty()) return nullptr;
+    int index = engine::Random::Range(0, int(principals.size()));
+    return std::make_shared<SubjectStatsNQnAData>(engine::DeepCopy(*principals[std::size_t(index)]));
+}
+
+void SubjectStatdnQnADataAsset::ExportToJson(const std::string& filePath) const {
+    if (filePath.empty()) {
+        engine::Log::Error("File path is empty. Export aborted.");
+        return;
+    }
+    ExportData data{ELEMENTARY_SCHOOL, JUNIOR_HIGH_SCHOOL, SENIOR__HIGH_SCHOOL};
+    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
+    out << engine::ToJson(data, 2) << '\n';
+    if (!out) {
+        engine::Log::Error("Could not write " + filePath + ". Export aborted.");
+        return;
+    }
+    engine::Log::Info("Data exported to: " + filePath);
+}
+
+bool SubjectStatdnQnADataAsset::Load(const std::string& filePath, std::string& error) {
+    ExportData data;
+    if (!ReadContentFile(filePath, data, error)) return false;
+    ELEMENTARY_SCHOOL = std::move(data.ElementarySchool);
+    JUNIOR_HIGH_SCHOOL = std::move(data.JuniorHighSchool);
+    SENIOR__HIGH_SCHOOL = std::move(data.SeniorHighSchool);
+    return true;
+}
+
+void SubjectStatdnQnADataAsset::ImportFromJson(const std::string& filePath) {
+    std::string error;
+    if (filePath.empty() || !std::filesystem::is_regular_file(filePath)) {
+        engine::Log::Error("File not found at: " + filePath + ". Import aborted.");
+        return;
+    }
+    if (!Load(filePath, error)) {
+        engine::Log::Error(error + ". Import aborted.");
+        return;
+    }
+    engine::Log::Info("Data imported successfully from: " + filePath);
+}
+
+}  // namespace game
