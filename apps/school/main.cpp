@@ -1,13 +1,72 @@
-// The game's entry point: parses the command line and runs the game in a window or
-// headless.
+// The game's entry point: reads the command line, opens the player's data folder and
+// runs the game in a window or headless.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/school/options/Options.h"
+#include "apps/school/startup/DataFolder.h"
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/PublisherSdk.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/Vibrator.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+constexpr const char* kVersion = "0.1.0";
+
+// Headless runs have no browser: the address goes to the log.
+class LogBrowser : public engine::Browser {
+protected:
+    bool Open(const std::string& url) override {
+        engine::Log::Info("Would open " + url);
+        return true;
+    }
+};
+
+void LoadGameScene(engine::Runtime& runtime) {
+    runtime.RegisterScene(game::kGameSceneName, game::BuildGameScene);
+    game::BuildGameScene(runtime);
+}
+
+int RunHeadless(const app::Options& options) {
+    engine::NullVibrator vibrator;
+    LogBrowser browser;
+    engine::BasicAppInfo appInfo(kVersion);
+    engine::Services::InstallVibrator(&vibrator);
+    engine::Services::InstallBrowser(&browser);
+    engine::Services::InstallApp(&appInfo);
+    engine::HeadlessApp headless;
+    LoadGameScene(headless.GetRuntime());
+    if (options.quitAfter) {
+        headless.Advance(*options.quitAfter);
+    } else {
+        while (!headless.GetRuntime().QuitRequested()) headless.Step();
+    }
+    headless.GetRuntime().SendApplicationQuit();
+    engine::Log::Info("Quit after " + std::to_string(engine::Time::time) + " s of game time");
+    return 0;
+}
+
+int RunWindow(const app::Options& options) {
+    engine::SdlOptions sdl;
+    sdl.title = "Head of School";
+    sdl.softwareRenderer = options.renderer == "software";
+    sdl.screenshotPath = options.screenshot;
+    sdl.quitAfter = options.quitAfter;
+    sdl.version = kVersion;
+    return engine::RunSdl(sdl, LoadGameScene);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,13 +80,33 @@ int main(int argc, char** argv) {
         std::printf("%s", app::UsageText().c_str());
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "school: the window backend is not built yet; use --headless\n");
-        return 1;
+    if (options.seed)
+        engine::Random::Seed(*options.seed);
+    else
+        engine::Random::SeedFromClock();
+
+    auto folder = app::ResolveDataFolder(options.dataDir);
+    std::string error;
+    auto lock = app::FolderLock::Acquire(folder, error);
+    if (!lock) {
+        std::fprintf(stderr, "school: %s\n", error.c_str());
+        return 3;
     }
-    engine::HeadlessApp app;
-    double limit = options.quitAfter.value_or(60.0);
-    app.Advance(limit);
-    engine::Log::Info("Quit after " + std::to_string(engine::Time::time) + " s of game time");
-    return 0;
+    if (!engine::Log::OpenFile((folder / app::kLogFile).string()))
+        engine::Log::Warning("Cannot write the log file in " + folder.string());
+    engine::Log::Info("Progress is kept in " + folder.string());
+    auto store = app::OpenStore(folder, error);
+    if (!store) {
+        std::fprintf(stderr, "school: %s\n", error.c_str());
+        return 3;
+    }
+    engine::StandInPublisherSdk sdk;
+    engine::Services::InstallPrefs(store.get());
+    engine::Services::InstallSdk(&sdk);
+
+    int code = options.headless ? RunHeadless(options) : RunWindow(options);
+    store->Flush();
+    engine::Services::Install({});
+    engine::Log::CloseFile();
+    return code;
 }

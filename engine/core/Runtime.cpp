@@ -203,8 +203,8 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::Frame(float deltaTime) {
-    Time::deltaTime = deltaTime;
+void Runtime::Frame(double deltaTime) {
+    Time::deltaTime = float(deltaTime);
     Time::time += deltaTime;
     ++Time::frameCount;
 
@@ -226,7 +226,7 @@ void Runtime::Frame(float deltaTime) {
         Behaviour* b = behaviours_[i];
         if (b && !b->invokes_.empty() && !b->IsPendingDestroy()) b->TickInvokes();
     }
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(float(deltaTime));
     count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];

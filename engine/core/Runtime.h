@@ -57,7 +57,9 @@ public:
     // An object by its path from a root ("Canvas/Popup/OkButton"), in the scene first.
     SceneObject* Find(std::string_view path) const;
 
-    void Frame(float deltaTime);
+    // Game time is kept in double so that many short frames add up exactly enough for
+    // waits to land on the frame they name.
+    void Frame(double deltaTime);
 
     template <class S>
     S& System() {

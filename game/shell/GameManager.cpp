@@ -5,6 +5,7 @@
 #include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameState.h"
+#include "game/shell/Require.h"
 #include "game/shell/StateManager.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void GameManager::StartGame() {
         DBRepo::SetPrestige(kFirstPrestige);
         PrefsData::FIRST_STARTUP.Set(true);
     }
-    StateManager::ChangeState(Finder::gameState->splashState);
+    StateManager::ChangeState(Require(Finder::gameState, "Finder.gameState").splashState);
 }
 
 }  // namespace game

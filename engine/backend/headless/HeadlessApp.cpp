@@ -8,7 +8,7 @@ namespace {
 constexpr double kTimeSlack = 1e-7;
 }
 
-HeadlessApp::HeadlessApp(float frameSeconds, int screenWidth, int screenHeight)
+HeadlessApp::HeadlessApp(double frameSeconds, int screenWidth, int screenHeight)
     : frameSeconds_(frameSeconds) {
     Input::Reset();
     Screen::SetSize(screenWidth, screenHeight);

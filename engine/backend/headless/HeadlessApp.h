@@ -9,12 +9,12 @@ namespace engine {
 
 class HeadlessApp {
 public:
-    explicit HeadlessApp(float frameSeconds = 0.01f, int screenWidth = 1080,
+    explicit HeadlessApp(double frameSeconds = 0.01, int screenWidth = 1080,
                          int screenHeight = 1920);
     ~HeadlessApp();
 
     Runtime& GetRuntime() { return runtime_; }
-    float FrameSeconds() const { return frameSeconds_; }
+    double FrameSeconds() const { return frameSeconds_; }
 
     void Step(int frames = 1);
     // Steps whole frames until at least `seconds` more game time has passed.
@@ -46,7 +46,7 @@ private:
     static double ElapsedTarget(double seconds);
     static bool TimeReached(double target);
 
-    float frameSeconds_;
+    double frameSeconds_;
     Runtime runtime_;
 };
 

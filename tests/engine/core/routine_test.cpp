@@ -16,7 +16,7 @@ class Host : public Behaviour {};
 
 class RoutineTest : public ::testing::Test {
 protected:
-    HeadlessApp app{0.01f};
+    HeadlessApp app{0.01};
     Runtime& rt = app.GetRuntime();
     SceneObject* obj = rt.CreateObject("host");
     Host& host = obj->AddComponent<Host>();
@@ -29,7 +29,7 @@ Routine WaitThenMark(double seconds, double& resumedAt) {
 
 TEST(RoutineTiming, WaitResumesOnTheFirstFrameAtOrAfterItsTime) {
     // Frame lengths that do not divide 3 s, and ones that do (and round in binary).
-    for (float frame : {0.01f, 0.016f, 0.1f, 0.7f}) {
+    for (double frame : {0.01, 0.016, 0.1, 0.7, 1.0 / 60}) {
         HeadlessApp local(frame);
         auto* o = local.GetRuntime().CreateObject("o");
         auto& b = o->AddComponent<Host>();

@@ -1,0 +1,40 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/world/Camera.h"
+#include "game/scene/GameplayScreen.h"
+#include "game/scene/SplashScreen.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameState.h"
+#include "game/shell/GameplayScreenHandler.h"
+#include "game/shell/Main.h"
+#include "game/shell/SplashScreenHandler.h"
+
+namespace game {
+
+using namespace engine;
+
+void BuildGameScene(Runtime& runtime) {
+    // Built out of the scene and attached whole, so Main's Awake sees its references.
+    runtime.Instantiate([](SceneObject& staging) {
+        SceneObject* root = staging.CreateChild("Game");
+        auto& main = root->CreateChild("Main")->AddComponent<Main>();
+
+        SceneObject* cameraObject = root->CreateChild("Main Camera");
+        cameraObject->AddComponent<Camera>().MakeMain();
+
+        SceneObject* states = root->CreateChild("GameState");
+        auto& gameState = states->AddComponent<GameState>();
+        gameState.splashState = &states->AddComponent<SplashState>();
+        gameState.gamePlayState = &states->AddComponent<GamePlayState>();
+        main.gameState = &gameState;
+
+        main.splashScreenHandler = &BuildSplashScreen(*root);
+        main.gameplayScreenHandler = &BuildGameplayScreen(*root);
+
+        root->CreateChild("GameManager")->AddComponent<GameManager>();
+        return root;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/scene/GameplayScreen.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/world/SpriteLoader.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/shell/GameplayScreenHandler.h"
+
+namespace game {
+
+using namespace engine;
+
+GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent) {
+    SceneObject* screen = parent.CreateChild("GameplayScreen");
+    auto& handler = screen->AddComponent<GameplayScreenHandler>();
+    SceneObject* area = screen->CreateChild("GameArea");
+    auto& ground = area->AddComponent<SpriteRenderer>();
+    ground.sprite = LoadSprite("art/ground/school_ground.svg");
+    ground.SetSortingOrder(-100);
+    area->SetActive(false);
+    handler.gameAreaObj = area;
+    screen->SetActive(false);
+    return handler;
+}
+
+}  // namespace game
