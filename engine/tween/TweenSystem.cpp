@@ -1,0 +1,91 @@
+#include "engine/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenNode.h"
+
+namespace engine {
+
+namespace {
+void Advance(detail::TweenNode& node) {
+    // A failing getter, setter or callback stops its own tween; the others go on.
+    try {
+        node.Goto(node.elapsed, detail::TimeSlack(node.elapsed));
+    } catch (const std::exception& e) {
+        const Object* target = node.Target();
+        Log::Error("Tween" + (target ? " of " + TypeName(*target) : std::string()) +
+                   " failed and was stopped: " + e.what());
+        node.Drop();
+    } catch (...) {
+        Log::Error("Tween failed and was stopped");
+        node.Drop();
+    }
+}
+}  // namespace
+
+TweenSystem::~TweenSystem() {
+    for (auto& node : tweens_) {
+        node->Drop();
+        node->Release();
+    }
+}
+
+void TweenSystem::Add(std::shared_ptr<detail::TweenNode> node) {
+    node->createdFrame = Time::frameCount;
+    tweens_.push_back(std::move(node));
+}
+
+void TweenSystem::Tick(float deltaTime) {
+    // Only the tweens that exist now; the list may grow under us.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        detail::TweenNode* node = tweens_[i].get();
+        if (node->Stopped() || node->Parent()) continue;
+        // A tween made earlier in this frame starts at its time zero: its time is
+        // the game time since the frame it was made in.
+        if (node->createdFrame != Time::frameCount) node->elapsed += double(deltaTime);
+        node->advanced = true;
+        Advance(*node);
+    }
+    Compact();
+}
+
+void TweenSystem::Compact() {
+    std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenNode>& node) {
+        if (node->Parent()) return true;  // its sequence owns it now
+        if (!node->Stopped()) return false;
+        node->Release();
+        return true;
+    });
+}
+
+int TweenSystem::KillTweens(const Object* target) {
+    if (!target) return 0;
+    int killed = 0;
+    for (auto& node : tweens_) {
+        if (node->Stopped() || node->Parent()) continue;
+        if (node->Targets(target)) {
+            node->Kill(false);
+            ++killed;
+        } else {
+            killed += node->KillNested(target);
+        }
+    }
+    return killed;
+}
+
+std::size_t TweenSystem::ActiveCount() const {
+    return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& node) {
+        return !node->Parent() && node->IsActive();
+    }));
+}
+
+int KillTweens(const Object* target) {
+    return TweenSystem::Current().KillTweens(target);
+}
+
+}  // namespace engine

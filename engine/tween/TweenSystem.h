@@ -1,0 +1,45 @@
+#pragma once
+// Owns and advances every running tween, once per frame after the routines and the
+// delayed calls. Tweens created while it runs begin on the next frame; killing any
+// tween at any time is safe; a tween whose target was destroyed is dropped silently.
+// A getter, setter or callback that throws stops its top-level tween (the whole
+// sequence it is part of) with an error in the log.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace detail {
+class TweenNode;
+}
+
+class TweenSystem : public FrameSystem {
+public:
+    TweenSystem() = default;
+    ~TweenSystem() override;
+
+    // The running runtime's system (created on first use).
+    static TweenSystem& Current() { return Runtime::Current().System<TweenSystem>(); }
+
+    void Tick(float deltaTime) override;
+    void Add(std::shared_ptr<detail::TweenNode> node);
+    // Kills, without completing, every tween that animates `target` (nested ones in
+    // sequences too) and returns how many. Tweens of its components or children are
+    // not touched: they have their own targets.
+    int KillTweens(const Object* target);
+    // Top-level tweens still running.
+    std::size_t ActiveCount() const;
+
+private:
+    void Compact();
+
+    std::vector<std::shared_ptr<detail::TweenNode>> tweens_;
+};
+
+// Shorthand for TweenSystem::Current().KillTweens(target).
+int KillTweens(const Object* target);
+
+}  // namespace engine
