@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "tools/validate/Checks.h"
+
+using namespace tools;
+using namespace game;
+
+namespace {
+
+std::shared_ptr<QnA> Event(int n, int answers = 2, int outcomes = 2) {
+    auto q = std::make_shared<QnA>();
+    q->qnaSequenceNo = n;
+    for (int i = 0; i < answers; ++i) q->answers.push_back("answer");
+    for (int i = 0; i < outcomes; ++i) q->resultsNrewards.push_back(std::make_shared<ResultnReward>());
+    return q;
+}
+
+std::shared_ptr<QnA> HireStep(int n, bool followUp, bool question, Teacher kind = Teacher::principal) {
+    auto q = Event(n, 3, 3);
+    q->isSpecialQna = true;
+    q->isFollowUpQna = followUp;
+    q->hireTeacher = kind;
+    if (question) q->answers = {"IQ 70 skill 60 rep 50 for $900", "80 70 60 1200", "90 80 70 1500"};
+    return q;
+}
+
+std::shared_ptr<SubjectStatsNQnAData> Kind(Teacher t, SchoolCatagory c, bool principal = false) {
+    auto k = std::make_shared<SubjectStatsNQnAData>();
+    k->teacher = t;
+    k->schoolCatagory = c;
+    k->isPrinciple = principal;
+    k->jobTitle = principal ? "Principal" : "Kind " + std::to_string(int(t));
+    k->HireQnAList = {HireStep(0, false, true, t), HireStep(0, true, false), HireStep(0, false, false)};
+    return k;
+}
+
+// A catalogue that passes every check: principals own 1..340 as plain events.
+ContentSet GoodSet() {
+    ContentSet s;
+    s.dir = "assets";
+    s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = true;
+    s.scene.incrementFrequency = 0.375f;
+    for (int p = 0; p < 2; ++p) {
+        auto k = Kind(Teacher::principal, SchoolCatagory::ELEMENTARY_SCHOOL, true);
+        for (int n = 1; n <= 340; ++n) k->QnAList.push_back(Event(n));
+        s.catalogue.ElementarySchool.push_back(k);
+    }
+    for (int t = 1; t <= 22; ++t) {
+        auto c = t <= 5 ? SchoolCatagory::ELEMENTARY_SCHOOL
+                        : t <= 13 ? SchoolCatagory::JUNIOR_HIGH : SchoolCatagory::SENIOR_HIGH;
+        auto k = Kind(static_cast<Teacher>(t), c);
+        (t <= 5 ? s.catalogue.ElementarySchool
+                : t <= 13 ? s.catalogue.JuniorHighSchool : s.catalogue.SeniorHighSchool)
+            .push_back(k);
+    }
+    for (int g = 0; g < 2; ++g)
+        s.people.characterDetails.push_back(
+            std::make_shared<CharacterDetails>(CharacterDetails{"P" + std::to_string(g), 30, Gender(g)}));
+    auto avatar = [](int id, Gender g) {
+        auto a = std::make_shared<AvatarEntry>();
+        a->avatarId = id;
+        a->gender = g;
+        a->avatarSprites = {"art/a.svg"};
+        return a;
+    };
+    s.avatars.allAvatars = {avatar(1, Gender::Male), avatar(2, Gender::Female)};
+    s.avatars.allBuilderAvatar = {avatar(1, Gender::Male), avatar(2, Gender::Female)};
+    s.avatars.principaMaleAvater = avatar(100, Gender::Male);
+    s.avatars.principaFemaleAvater = avatar(101, Gender::Female);
+    return s;
+}
+
+std::vector<Problem> CheckAll(const ContentSet& s) {
+    std::vector<Problem> p;
+    CheckCatalogue(s, p);
+    CheckPeopleAndAvatars(s, p);
+    WalkStory(s, p);
+    return p;
+}
+
+bool Mentions(const std::vector<Problem>& problems, const std::string& fragment) {
+    for (auto& p : problems)
+        if (FormatProblem(p).find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::string All(const std::vector<Problem>& problems) {
+    std::string out;
+    for (auto& p : problems) out += FormatProblem(p) + "\n";
+    return out;
+}
+
+TEST(ValidateTest, TheGoodFixturePasses) {
+    auto problems = CheckAll(GoodSet());
+    EXPECT_TRUE(problems.empty()) << All(problems);
+}
+
+TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
+    struct Case {
+        const char* name;
+        std::function<void(ContentSet&)> breakIt;
+        const char* fragment;
+    };
+    auto E = [](ContentSet& s) -> KindList& { return s.catalogue.ElementarySchool; };
+    const Case cases[] = {
+        {"second record of a kind",
+         [&](ContentSet& s) { E(s).push_back(Kind(Teacher::MathTeacher, SchoolCatagory::ELEMENTARY_SCHOOL)); },
+         "ElementarySchool[7] MathTeacher: a second record of this kind"},
+        {"one principal", [&](ContentSet& s) { E(s).erase(E(s).begin()); }, "at least two principal records"},
+        {"starting kind missing",
+         [&](ContentSet& s) { std::erase_if(E(s), [](auto& k) { return k->teacher == Teacher::LanguageTeacher; }); },
+         "starting kind LanguageTeacher is missing"},
+        {"kind missing", [](ContentSet& s) { s.catalogue.SeniorHighSchool.pop_back(); },
+         "no record for CounselorStudentCareerSR"},
+        {"kind in the wrong list",
+         [](ContentSet& s) { s.catalogue.JuniorHighSchool[0]->schoolCatagory = SchoolCatagory::SENIOR_HIGH; },
+         "schoolCatagory does not match"},
+        {"number out of range", [&](ContentSet& s) { E(s)[2]->QnAList.push_back(Event(341)); },
+         "#341: sequence number outside 1 to 340"},
+        {"number shared by two teacher kinds",
+         [&](ContentSet& s) {
+             E(s)[2]->QnAList.push_back(Event(400 - 100));
+             s.catalogue.JuniorHighSchool[0]->QnAList.push_back(Event(300));
+         },
+         "number also owned by"},
+        {"fewer outcomes than answers", [&](ContentSet& s) { E(s)[0]->QnAList[4] = Event(5, 3, 2); },
+         "fewer outcomes (2) than answers (3)"},
+        {"hire question with two candidates",
+         [&](ContentSet& s) {
+             E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher);
+             E(s)[0]->QnAList[9]->answers.pop_back();
+             E(s)[0]->QnAList[10] = HireStep(11, false, false);
+         },
+         "needs three candidate answers"},
+        {"candidate without four numbers",
+         [&](ContentSet& s) {
+             E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher);
+             E(s)[0]->QnAList[9]->answers[1] = "a calm teacher, IQ 80, salary 900";
+             E(s)[0]->QnAList[10] = HireStep(11, false, false);
+         },
+         "candidate answer 1 must name IQ, skill, reputation and salary"},
+        {"hire question without its step",
+         [&](ContentSet& s) { E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher); },
+         "needs a hire step at #11"},
+        {"hire step leading nowhere",
+         [&](ContentSet& s) {
+             E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher);
+             E(s)[0]->QnAList[10] = HireStep(11, true, false);
+         },
+         "hire step leads on to #12, which is not a hire step"},
+        {"follow-up at 340", [&](ContentSet& s) { E(s)[0]->QnAList[339]->isFollowUpQna = true; },
+         "leads on past 340"},
+        {"short replacement chain", [&](ContentSet& s) { E(s)[3]->HireQnAList.pop_back(); },
+         "HireQnAList: needs exactly three steps"},
+        {"replacement offers another kind",
+         [&](ContentSet& s) { E(s)[3]->HireQnAList[0]->hireTeacher = Teacher::PhyEdTeacher; },
+         "offers PhyEdTeacher as the replacement of"},
+        {"replacement step not a follow-up",
+         [&](ContentSet& s) { E(s)[3]->HireQnAList[1]->isFollowUpQna = false; },
+         "HireQnAList[1]: must be a follow-up hire step"},
+        {"people of one gender", [](ContentSet& s) { s.people.characterDetails.pop_back(); },
+         "needs people of both genders"},
+        {"person too old", [](ContentSet& s) { s.people.characterDetails[0]->age = 61; },
+         "age outside 22 to 58"},
+        {"avatar without sprites", [](ContentSet& s) { s.avatars.allAvatars[0]->avatarSprites.clear(); },
+         "allAvatars[0] id 1: has no sprites"},
+        {"avatar id twice", [](ContentSet& s) { s.avatars.allBuilderAvatar[1]->avatarId = 1; },
+         "allBuilderAvatar[1] id 1: id used twice"},
+        {"no female teacher avatar", [](ContentSet& s) { s.avatars.allAvatars.pop_back(); },
+         "allAvatars: no female avatar"},
+        {"principal avatar missing", [](ContentSet& s) { s.avatars.principaFemaleAvater.reset(); },
+         "principaFemaleAvater: missing"},
+        {"principal id of a teacher", [](ContentSet& s) { s.avatars.principaMaleAvater->avatarId = 2; },
+         "also names a teacher avatar"},
+        {"follow-up into nothing",
+         [&](ContentSet& s) {
+             for (auto* k : {E(s)[0].get(), E(s)[1].get()}) {
+                 k->QnAList[20]->isFollowUpQna = true;
+                 k->QnAList.erase(k->QnAList.begin() + 21);
+             }
+         },
+         "#21: follow-up leads to #22, which nobody on staff owns"},
+        {"junior hire at grade 1",
+         [&](ContentSet& s) {
+             for (auto* k : {E(s)[0].get(), E(s)[1].get()}) {
+                 k->QnAList[9] = HireStep(10, false, true, Teacher::ScienceTeacherJR);
+                 k->QnAList[10] = HireStep(11, false, false);
+             }
+         },
+         "#10: hires Kind 7 at grade 1, before its school category can exist"},
+        {"day too long", [](ContentSet& s) { s.scene.incrementFrequency = 5; },
+         "incrementFrequency must lie within 0.01 to 1"},
+        {"year too slow for grade 12", [](ContentSet& s) { s.scene.incrementFrequency = 1; },
+         "the twelfth grade should open within it"},
+    };
+    for (const auto& c : cases) {
+        ContentSet s = GoodSet();
+        // Deep enough: the fixture's records are fresh per call.
+        c.breakIt(s);
+        auto problems = CheckAll(s);
+        EXPECT_TRUE(Mentions(problems, c.fragment)) << c.name << "\n" << All(problems);
+    }
+}
+
+TEST(ValidateTest, StoryWalkCountsSkipsAndAddsHiredKinds) {
+    ContentSet s = GoodSet();
+    // The principals give numbers 50..100 away to the math teacher, hired at 10.
+    for (auto* k : {s.catalogue.ElementarySchool[0].get(), s.catalogue.ElementarySchool[1].get()}) {
+        std::erase_if(k->QnAList, [](auto& q) { return q->qnaSequenceNo >= 50 && q->qnaSequenceNo <= 100; });
+        k->QnAList[9] = HireStep(10, true, true, Teacher::MathTeacher);
+        k->QnAList[9]->isFollowUpQna = false;
+        k->QnAList[10] = HireStep(11, true, false);
+        k->QnAList[11] = HireStep(12, false, false);
+    }
+    auto* math = s.catalogue.ElementarySchool[2].get();
+    ASSERT_EQ(math->teacher, Teacher::MathTeacher);
+    for (int n = 50; n <= 90; ++n) math->QnAList.push_back(Event(n));  // 91..100 owned by nobody
+    std::vector<Problem> problems;
+    CheckCatalogue(s, problems);
+    StoryReport r = WalkStory(s, problems);
+    EXPECT_TRUE(problems.empty()) << All(problems);
+    EXPECT_EQ(r.numbersSkipped, 10);
+    EXPECT_EQ(r.numbersOwned, 330);
+    ASSERT_EQ(r.hires.size(), 1u);
+    EXPECT_EQ(r.hires[0], "10: Kind 1");
+    EXPECT_EQ(r.gradeAtEnd, 12);
+}
+
+TEST(ValidateTest, UnreadableFilesAreProblemsNamingTheFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("school-validate-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "catalogue.json") << "{\"ElementarySchool\": [ {\"teacher\": \"x\"} ]}";
+    std::vector<Problem> problems;
+    ReadContent(dir.string(), problems);
+    EXPECT_TRUE(Mentions(problems, (dir / "catalogue.json").string() + ": "));
+    EXPECT_TRUE(Mentions(problems, "cannot read " + (dir / "people.json").string()));
+    fs::remove_all(dir);
+}
+
+TEST(ValidateTest, ArtThatIsMissingOrDoesNotLoadIsReported) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("school-art-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "art");
+    std::ofstream(dir / "art/a.svg") << "<svg/>";
+    std::ofstream(dir / "art/bad.svg") << "not svg";
+    ContentSet s = GoodSet();
+    s.dir = dir.string();
+    s.avatars.allAvatars[1]->avatarSprites = {"art/missing.svg"};
+    std::vector<Problem> problems;
+    CheckArt(s, [](const std::string& path, std::string& error) {
+        bool ok = path.find("bad.svg") == std::string::npos;
+        if (!ok) error = "broken";
+        return ok;
+    }, problems);
+    EXPECT_TRUE(Mentions(problems, "art file art/missing.svg does not exist"));
+    EXPECT_TRUE(Mentions(problems, "art file art/bad.svg does not load: broken"));
+    EXPECT_FALSE(Mentions(problems, "art/a.svg"));
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The checks of the authored content. Each adds one problem per fault it finds.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/validate/ContentSet.h"
+
+namespace tools {
+
+// The catalogue's records and events: kinds, principals, numbers, answers and
+// outcomes, hire questions and conversations, follow-ups, replacement chains.
+void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems);
+
+// People of both genders; avatars with sprites, unique ids and both genders.
+void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems);
+
+// Whether an art file loads; the tool passes a real image loader.
+using ArtLoader = std::function<bool(const std::string& path, std::string& error)>;
+// Every art file the avatars name, and every SVG under art/, exists and loads.
+void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>& problems);
+
+struct StoryReport {
+    int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
+    int numbersSkipped = 0;
+    double Coverage() const { return numbersOwned / 340.0; }
+    std::vector<std::string> hires;  // "N: Kind" in the order they happen
+    int gradeAtEnd = 0;
+    double secondsOfCalendar = 0;  // running time of the calendar over the pass
+};
+
+// Plays the first pass of the story at the calendar's pace from a new school and
+// reports hires that come before their school category can exist and follow-ups or
+// conversations that lead to a number nobody on staff owns.
+StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems);
+
+// A hire question: a hire step that the calendar itself can reach at its number (the
+// step before it does not lead on to it).
+bool IsHireQuestion(const game::SubjectStatsNQnAData& kind, std::size_t index);
+
+}  // namespace tools
