@@ -69,9 +69,9 @@ TEST(StoredFormTest, FloatsAreTheShortestTextThatReadsBack) {
     for (auto c : {Case{5, "5.0"}, Case{0.1f, "0.1"}, Case{-2.5f, "-2.5"}, Case{0, "0.0"},
                    Case{1e-5f, "1e-05"}, Case{123456.7f, "123456.7"}, Case{3e10f, "3e+10"}}) {
         EXPECT_EQ(FloatText(c.value), c.text);
-        float back = 0;
-        JsonReader r(FloatText(c.value));
-        back = r.ReadFloat();
+        std::string text = FloatText(c.value);
+        JsonReader r(text);
+        float back = r.ReadFloat();
         EXPECT_EQ(back, c.value);
     }
 }

@@ -1,0 +1,22 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.f, 1.f);
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+                g && g->IsActiveAndEnabled() && !g->interactable_)
+                return false;
+    return true;
+}
+
+}  // namespace engine

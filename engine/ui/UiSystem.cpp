@@ -1,0 +1,245 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/CameraMap.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width);
+    float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Hits(const Rect& r, Vec2 p) {
+    return r.width > 0 && r.height > 0 && r.Contains(p);
+}
+
+// Sibling indices from the root down: sorting by it gives the tree's order.
+std::vector<int> TreeKey(const SceneObject& o) {
+    std::vector<int> key;
+    for (const SceneObject* at = &o; at->Parent(); at = at->Parent())
+        key.push_back(at->SiblingIndex());
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+// One walk over a root canvas's subtree.
+class UiWalk {
+public:
+    UiWalk(UiFrame& frame, const WorldToScreenMap& camera) : frame_(frame), camera_(camera) {}
+
+    void Root(Canvas& canvas) {
+        SceneObject& o = canvas.Owner();
+        worldSpace_ = canvas.Mode() == RenderMode::WorldSpace;
+        if (worldSpace_ && !camera_.valid) return;
+        SceneObject* parent = o.Parent();
+        State s;
+        s.position = parent ? parent->TransformPoint({0, 0}) : Vec2{};
+        s.scale = parent ? parent->WorldScale() : Vec2::One();
+        Visit(o, s, true);
+        Close();
+    }
+
+private:
+    struct State {
+        Vec2 position;
+        Vec2 scale{1, 1};
+        float alpha = 1;
+        bool blocks = true;
+        bool hasClip = false;
+        Rect clip;
+    };
+    struct SegmentKey {
+        Canvas* canvas = nullptr;
+        int layer = 0;
+        int order = 0;
+        bool raycasts = false;
+    };
+
+    void Open(const SegmentKey& key) {
+        Close();
+        current_ = key;
+        UiSegment seg;
+        seg.canvas = key.canvas;
+        seg.worldSpace = worldSpace_;
+        seg.layer = key.layer;
+        seg.order = key.order;
+        seg.begin = seg.end = frame_.elements.size();
+        frame_.segments.push_back(seg);
+        open_ = true;
+    }
+    void Close() {
+        if (!open_) return;
+        frame_.segments.back().end = frame_.elements.size();
+        if (frame_.segments.back().begin == frame_.segments.back().end) frame_.segments.pop_back();
+        open_ = false;
+    }
+
+    Rect ToScreen(Vec2 a, Vec2 b) const {
+        if (worldSpace_) {
+            a = camera_.Apply(a);
+            b = camera_.Apply(b);
+        }
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    void Visit(SceneObject& o, State s, bool isRoot) {
+        if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
+        RectTransform* rt = nullptr;
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        bool mask = false;
+        bool hasGraphic = false;
+        for (auto& c : o.Components()) {
+            Component* comp = c.get();
+            if (comp->IsPendingDestroy()) continue;
+            if (typeid(*comp) == typeid(RectTransform)) {
+                rt = static_cast<RectTransform*>(comp);
+                continue;
+            }
+            auto* ui = dynamic_cast<UiBehaviour*>(comp);
+            if (!ui || !ui->Enabled()) continue;
+            switch (ui->Role()) {
+                case UiRole::Canvas:
+                    canvas = static_cast<Canvas*>(ui);
+                    break;
+                case UiRole::Group:
+                    group = static_cast<CanvasGroup*>(ui);
+                    break;
+                case UiRole::Mask:
+                    mask = true;
+                    break;
+                case UiRole::Graphic:
+                    hasGraphic = true;
+                    break;
+                case UiRole::None:
+                    break;
+            }
+        }
+        if (rt) rt->Sync();
+        s.position = s.position + s.scale.Scaled(o.LocalPosition());
+        s.scale = s.scale.Scaled(o.LocalScale());
+        if (s.scale.x == 0 || s.scale.y == 0) return;  // hidden by scale, with its subtree
+
+        SegmentKey outer = current_;
+        if (canvas) {
+            SegmentKey key = current_;
+            key.canvas = canvas;
+            if (isRoot || canvas->OverrideSorting()) {
+                key.layer = canvas->SortingLayerValue();
+                key.order = canvas->SortingOrder();
+            }
+            auto* raycaster = o.GetComponent<GraphicRaycaster>();
+            key.raycasts = raycaster && raycaster->Enabled();
+            Open(key);
+        }
+        if (group) {
+            s.alpha *= group->Alpha();
+            s.blocks = s.blocks && group->BlocksRaycasts();
+        }
+        Rect screen;
+        Vec2 ppu = s.scale;
+        if (rt) {
+            Rect local = rt->rect_;
+            screen = ToScreen(s.position + s.scale.Scaled(local.Min()),
+                              s.position + s.scale.Scaled(local.Max()));
+            if (worldSpace_) ppu = s.scale.Scaled(camera_.scale);
+            ppu = {std::abs(ppu.x), std::abs(ppu.y)};
+        }
+        if (hasGraphic && rt && open_) {
+            for (auto& c : o.Components()) {
+                auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+                if (!ui || ui->Role() != UiRole::Graphic || !ui->Enabled() ||
+                    ui->IsPendingDestroy())
+                    continue;
+                UiElement e;
+                e.graphic = static_cast<Graphic*>(ui);
+                e.screenRect = screen;
+                e.pixelsPerUnit = ppu;
+                e.alpha = s.alpha;
+                e.hasClip = s.hasClip;
+                e.clip = s.clip;
+                e.raycastable = current_.raycasts && s.blocks;
+                frame_.elements.push_back(e);
+            }
+        }
+        if (mask && rt) {  // clips what is below, not the mask's own graphic
+            s.clip = s.hasClip ? Intersect(s.clip, screen) : screen;
+            s.hasClip = true;
+        }
+        // Index loop: the walk calls no game code, but stay safe against growth.
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), s, false);
+        if (canvas && !isRoot) Open(outer);  // the rest of the outer canvas follows
+    }
+
+    UiFrame& frame_;
+    const WorldToScreenMap& camera_;
+    bool worldSpace_ = false;
+    SegmentKey current_;
+    bool open_ = false;
+};
+
+void UiSystem::Register(Canvas& canvas) {
+    for (auto& c : canvases_)
+        if (c.Get() == &canvas) return;
+    canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Weak<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
+const UiFrame& UiSystem::BuildFrame() {
+    frame_.elements.clear();
+    frame_.segments.clear();
+    roots_.clear();
+    for (auto& weak : canvases_)
+        if (Canvas* c = weak.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas())
+            roots_.push_back(c);
+    if (roots_.empty()) return frame_;
+    if (roots_.size() > 1) {
+        // Equal sorting keeps the tree's order, whatever order the canvases woke in.
+        std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+        for (Canvas* c : roots_) keyed.emplace_back(TreeKey(c->Owner()), c);
+        std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) roots_[i] = keyed[i].second;
+    }
+    WorldToScreenMap camera = MainCameraMap(roots_.front()->Owner().GetRuntime());
+    UiWalk walk(frame_, camera);
+    for (Canvas* c : roots_) walk.Root(*c);
+    std::stable_sort(frame_.segments.begin(), frame_.segments.end(),
+                     [](const UiSegment& a, const UiSegment& b) {
+                         if (a.worldSpace != b.worldSpace) return a.worldSpace;
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         return a.order < b.order;
+                     });
+    return frame_;
+}
+
+bool UiSystem::Raycast(Vec2 screen, UiElement& hit) {
+    const UiFrame& frame = BuildFrame();
+    for (auto seg = frame.segments.rbegin(); seg != frame.segments.rend(); ++seg)
+        for (std::size_t i = seg->end; i-- > seg->begin;) {
+            const UiElement& e = frame.elements[i];
+            if (!e.raycastable || !e.graphic->RaycastTarget()) continue;
+            if (!Hits(e.screenRect, screen)) continue;
+            if (e.hasClip && !Hits(e.clip, screen)) continue;
+            hit = e;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/world/Camera.h"
+
+namespace engine {
+namespace {
+
+const Vec2 kCentre{540, 960};
+const Rect kMiddle{440, 860, 200, 200};
+
+class HitTest : public UiTest {};
+
+TEST_F(HitTest, TheCanvasWithTheHigherSortingOrderIsOnTop) {
+    Canvas& a = MakeCanvas("A", 5);
+    Canvas& b = MakeCanvas("B", 0);
+    Box(a.Owner(), "InA", kMiddle);
+    Box(b.Owner(), "InB", kMiddle);
+    EXPECT_EQ(HitName(kCentre), "InA");
+    b.SetSortingOrder(6);
+    EXPECT_EQ(HitName(kCentre), "InB");
+    // Equal orders: the later canvas in the tree is drawn, and hit, last.
+    b.SetSortingOrder(5);
+    EXPECT_EQ(HitName(kCentre), "InB");
+    a.Owner().SetAsLastSibling();
+    EXPECT_EQ(HitName(kCentre), "InA");
+}
+
+TEST_F(HitTest, WithinACanvasLaterSiblingsAndChildrenAreOnTop) {
+    Canvas& c = MakeCanvas("Canvas");
+    Image& panel = Box(c.Owner(), "Panel", {0, 0, 1080, 1920});
+    Box(panel.Owner(), "Child", kMiddle);
+    EXPECT_EQ(HitName(kCentre), "Child");
+    EXPECT_EQ(HitName({10, 10}), "Panel");
+    Box(c.Owner(), "Later", {0, 0, 1080, 1920});
+    EXPECT_EQ(HitName(kCentre), "Later");
+}
+
+TEST_F(HitTest, OnlyTargetsThatAreActiveShownAndTakingTouchesCount) {
+    Canvas& c = MakeCanvas("Canvas");
+    Box(c.Owner(), "Back", {0, 0, 1080, 1920});
+    Image& front = Box(c.Owner(), "Front", kMiddle, Color::Clear());
+    EXPECT_EQ(HitName(kCentre), "Front") << "transparency does not matter";
+    front.SetRaycastTarget(false);
+    EXPECT_EQ(HitName(kCentre), "Back");
+    front.SetRaycastTarget(true);
+    front.Owner().SetLocalScale(0.f);
+    EXPECT_EQ(HitName(kCentre), "Back") << "scaled to zero";
+    front.Owner().SetLocalScale(1.f);
+    front.Owner().SetActive(false);
+    EXPECT_EQ(HitName(kCentre), "Back");
+    EXPECT_EQ(HitName({-5, 10}), "") << "off the screen";
+}
+
+TEST_F(HitTest, ACanvasWithoutARaycasterTakesNoTouches) {
+    Canvas& back = MakeCanvas("Back", 0);
+    Canvas& front = MakeCanvas("Front", 1);
+    Box(back.Owner(), "InBack", kMiddle);
+    Box(front.Owner(), "InFront", kMiddle);
+    Rt().Destroy(front.Owner().GetComponent<GraphicRaycaster>());
+    app.Step();
+    EXPECT_EQ(HitName(kCentre), "InBack");
+}
+
+// The tutorial's lift: an overlay covers the game; a control gets its own canvas
+// sorted on the "Tutorial" layer, with a raycaster, and comes out on top.
+class TutorialLift : public HitTest {
+protected:
+    TutorialLift() {
+        Canvas& game = MakeCanvas("Game", 0);
+        target = &ButtonAt(game.Owner(), "Target", kMiddle, nullptr).Owner();
+        Canvas& tutorial = MakeCanvas("Tutorial", 50);
+        overlay = &Box(tutorial.Owner(), "Overlay", {0, 0, 1080, 1920}, Color(0, 0, 0, 0.6f));
+    }
+    Canvas& Lift() {
+        auto& canvas = target->AddComponent<Canvas>();
+        target->AddComponent<GraphicRaycaster>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingLayer("Tutorial");
+        canvas.SetSortingOrder(96);
+        return canvas;
+    }
+    SceneObject* target = nullptr;
+    Image* overlay = nullptr;
+};
+
+TEST_F(TutorialLift, TheOverlayCoversTheGame) {
+    EXPECT_EQ(HitName(kCentre), "Overlay");
+    overlay->SetRaycastTarget(false);  // "overlay open"
+    EXPECT_EQ(HitName(kCentre), "Target");
+}
+
+TEST_F(TutorialLift, AnOverrideCanvasOnTheTutorialLayerRisesAboveIt) {
+    Lift();
+    EXPECT_EQ(HitName(kCentre), "Target");
+    EXPECT_EQ(HitName({10, 10}), "Overlay");
+}
+
+TEST_F(TutorialLift, TheLayerOutranksAnyOrderOnTheDefaultLayer) {
+    Lift();
+    Rt().Find("Tutorial")->GetComponent<Canvas>()->SetSortingOrder(1000);
+    EXPECT_EQ(HitName(kCentre), "Target");
+}
+
+TEST_F(TutorialLift, WithoutOverrideOrRaycasterTheControlStaysCovered) {
+    Canvas& canvas = Lift();
+    canvas.SetOverrideSorting(false);
+    EXPECT_EQ(HitName(kCentre), "Overlay") << "sorted with its parent canvas";
+    canvas.SetOverrideSorting(true);
+    Rt().Destroy(target->GetComponent<GraphicRaycaster>());
+    app.Step();
+    EXPECT_EQ(HitName(kCentre), "Overlay") << "drawn on top but takes no touches";
+}
+
+TEST_F(TutorialLift, PuttingItBackCoversItAgain) {
+    Lift();
+    Rt().Destroy(target->GetComponent<GraphicRaycaster>());
+    Rt().Destroy(target->GetComponent<Canvas>());
+    app.Step();
+    EXPECT_EQ(HitName(kCentre), "Overlay");
+}
+
+TEST_F(HitTest, ACanvasGroupThatStopsBlockingLetsThePointerThrough) {
+    Canvas& game = MakeCanvas("Game", 0);
+    Box(game.Owner(), "Button", kMiddle);
+    Canvas& popups = MakeCanvas("Popups", 10);
+    Image& popup = Box(popups.Owner(), "Popup", {0, 0, 1080, 1920});
+    Box(popup.Owner(), "Card", kMiddle);
+    EXPECT_EQ(HitName(kCentre), "Card");
+    auto& group = popup.Owner().AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    EXPECT_EQ(HitName(kCentre), "Card") << "an invisible group still blocks";
+    group.SetBlocksRaycasts(false);
+    EXPECT_EQ(HitName(kCentre), "Button");
+    group.SetEnabled(false);
+    EXPECT_EQ(HitName(kCentre), "Card");
+}
+
+TEST_F(HitTest, AMaskClipsTouchesToItsRectangle) {
+    Canvas& c = MakeCanvas("Canvas");
+    Image& viewport = Box(c.Owner(), "Viewport", {0, 500, 1080, 400}, Color::Clear());
+    viewport.SetRaycastTarget(false);
+    viewport.Owner().AddComponent<RectMask>();
+    Box(viewport.Owner(), "Row", {0, 300, 1080, 300});  // half outside the viewport
+    EXPECT_EQ(HitName({540, 850}), "Row");
+    EXPECT_EQ(HitName({540, 1000}), "");
+}
+
+TEST_F(HitTest, PointerOverUiForTheMouseAndForEachFinger) {
+    Canvas& c = MakeCanvas("Canvas");
+    Box(c.Owner(), "TopBar", {0, 1720, 1080, 200});
+    app.Move({100, 1800});
+    app.Step();
+    EXPECT_TRUE(Events().IsPointerOverUI());
+    app.Move({100, 900});
+    app.Step();
+    EXPECT_FALSE(Events().IsPointerOverUI());
+
+    app.TouchDown(3, {100, 900});
+    app.TouchDown(7, {100, 1800});
+    app.Step();
+    EXPECT_FALSE(Events().IsPointerOverUI(3));
+    EXPECT_TRUE(Events().IsPointerOverUI(7));
+    EXPECT_FALSE(Events().IsPointerOverUI(5)) << "no such finger";
+}
+
+TEST_F(HitTest, WorldSpaceCanvasesAreHitThroughTheMainCamera) {
+    SceneObject* cam = Rt().CreateObject("Main Camera");
+    cam->AddComponent<Camera>().orthographicSize = 5;  // 192 pixels per unit
+    Canvas& overlayCanvas = MakeCanvas("Hud");
+    Box(overlayCanvas.Owner(), "TopBar", {0, 1720, 1080, 200});
+    Canvas& figure = MakeCanvas("Figure");
+    figure.SetWorldSpace(0.01f);
+    figure.Owner().SetPosition({1, 0});
+    RectTransform::Of(figure.Owner()).SetSizeDelta({100, 100});
+    Box(figure.Owner(), "Badge", {0, 0, 100, 100});
+    EXPECT_EQ(HitName({540 + 192, 960}), "Badge");
+    EXPECT_EQ(HitName({540, 960}), "");
+    cam->SetPosition({1, 0});
+    EXPECT_EQ(HitName({540, 960}), "Badge");
+    // Overlays are above the world: move the badge under the top bar.
+    figure.Owner().SetPosition({1, 4.5f});
+    EXPECT_EQ(HitName({540, 960 + 4.5f * 192}), "TopBar");
+}
+
+}  // namespace
+}  // namespace engine
