@@ -49,6 +49,7 @@ namespace serial_detail {
 
 inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
         if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
@@ -76,10 +77,20 @@ void ReadValue(JsonReader& r, T& value);
 
 template <StoredRecord T>
 void WriteRecord(JsonWriter& w, const T& record) {
+    static const auto quoted = [] {
+        constexpr auto list = RecordFields<T>::List();
+        return std::apply(
+            [](const auto&... field) {
+                return std::array<std::string, sizeof...(field)>{
+                    ("\"" + std::string(field.name) + "\":")...};
+            },
+            list);
+    }();
     w.BeginObject();
     std::apply(
         [&](const auto&... field) {
-            ((w.Key(field.name), WriteValue(w, record.*(field.member))), ...);
+            std::size_t k = 0;
+            ((w.QuotedKey(quoted[k++], field.name), WriteValue(w, record.*(field.member))), ...);
         },
         RecordFields<T>::List());
     w.EndObject();
@@ -103,9 +114,10 @@ void ReadRecord(JsonReader& r, T& record) {
         }(std::make_index_sequence<std::tuple_size_v<decltype(list)>>{});
     }();
     r.BeginObject();
-    std::string name;
+    std::string scratch;
+    std::string_view name;
     std::size_t expected = 0;  // members usually come in declaration order
-    while (r.NextMember(name)) {
+    while (r.NextMember(name, scratch)) {
         const Entry* hit = nullptr;
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const Entry& e = entries[(expected + k) % entries.size()];
@@ -205,8 +217,12 @@ void ReadValue(JsonReader& r, T& value) {
 
 template <class T>
 std::string ToJson(const T& value, int indentSpaces = 0) {
+    // Texts of a type tend to keep their size from one save to the next.
+    static thread_local std::size_t lastSize = 0;
     JsonWriter w(indentSpaces);
+    w.Reserve(lastSize + lastSize / 8);
     WriteValue(w, value);
+    lastSize = w.Text().size();
     return w.Take();
 }
 

@@ -1,25 +1,14 @@
 #include "engine/serial/JsonReader.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace engine {
 
 void JsonReader::Fail(const std::string& what) const { throw JsonError(what, pos_); }
 
-void JsonReader::SkipSpace() {
-    while (pos_ < text_.size()) {
-        char c = text_[pos_];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') break;
-        ++pos_;
-    }
-}
-
-void JsonReader::Expect(char c) {
-    SkipSpace();
-    if (pos_ >= text_.size() || text_[pos_] != c) Fail(std::string("expected '") + c + "'");
-    ++pos_;
-}
+void JsonReader::FailExpected(char c) const { Fail(std::string("expected '") + c + "'"); }
 
 JsonReader::Type JsonReader::Peek() {
     SkipSpace();
@@ -58,6 +47,35 @@ bool JsonReader::NextMember(std::string& name) {
     if (!first_.back()) Expect(',');
     first_.back() = false;
     ReadString(name);
+    Expect(':');
+    return true;
+}
+
+bool JsonReader::NextMember(std::string_view& name, std::string& scratch) {
+    if (first_.empty()) Fail("no open object");
+    SkipSpace();
+    if (pos_ < text_.size() && text_[pos_] == '}') {
+        ++pos_;
+        first_.pop_back();
+        return false;
+    }
+    if (!first_.back()) Expect(',');
+    first_.back() = false;
+    SkipSpace();
+    // Field names hold no escapes: take them straight from the text when that is so.
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        std::size_t start = pos_ + 1;
+        std::size_t end = start;
+        while (end < text_.size() && text_[end] != '"' && text_[end] != '\\') ++end;
+        if (end < text_.size() && text_[end] == '"') {
+            name = text_.substr(start, end - start);
+            pos_ = end + 1;
+            Expect(':');
+            return true;
+        }
+    }
+    ReadString(scratch);
+    name = scratch;
     Expect(':');
     return true;
 }
@@ -188,32 +206,34 @@ std::string JsonReader::ReadString() {
 void JsonReader::ReadString(std::string& out) {
     Expect('"');
     out.clear();
-    std::size_t run = pos_;
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
     auto hex4 = [&]() -> std::uint32_t {
-        if (pos_ + 4 > text_.size()) Fail("short \\u escape");
+        if (pos_ + 4 > size) Fail("short \\u escape");
         std::uint32_t v = 0;
-        auto [p, ec] = std::from_chars(text_.data() + pos_, text_.data() + pos_ + 4, v, 16);
-        if (ec != std::errc() || p != text_.data() + pos_ + 4) Fail("bad \\u escape");
+        auto [p, ec] = std::from_chars(data + pos_, data + pos_ + 4, v, 16);
+        if (ec != std::errc() || p != data + pos_ + 4) Fail("bad \\u escape");
         pos_ += 4;
         return v;
     };
     while (true) {
-        if (pos_ >= text_.size()) Fail("unterminated string");
-        char c = text_[pos_];
-        if (c == '"') {
-            out.append(text_.data() + run, pos_ - run);
+        // Most strings hold no escape: find the closing quote, then look for a backslash
+        // before it, both with the library's vectorised search.
+        const char* start = data + pos_;
+        const void* quote = std::memchr(start, '"', size - pos_);
+        if (!quote) Fail("unterminated string");
+        std::size_t end = std::size_t(static_cast<const char*>(quote) - data);
+        const void* slash = std::memchr(start, '\\', end - pos_);
+        std::size_t stop = slash ? std::size_t(static_cast<const char*>(slash) - data) : end;
+        out.append(start, stop - pos_);
+        pos_ = stop;
+        if (!slash) {
             ++pos_;
             return;
         }
-        if (static_cast<unsigned char>(c) < 0x20) Fail("control character in string");
-        if (c != '\\') {
-            ++pos_;
-            continue;
-        }
-        out.append(text_.data() + run, pos_ - run);
         ++pos_;
-        if (pos_ >= text_.size()) Fail("unterminated escape");
-        char e = text_[pos_++];
+        if (pos_ >= size) Fail("unterminated escape");
+        char e = data[pos_++];
         switch (e) {
             case '"': out += '"'; break;
             case '\\': out += '\\'; break;
@@ -238,7 +258,6 @@ void JsonReader::ReadString(std::string& out) {
             }
             default: Fail("bad escape");
         }
-        run = pos_;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A pull reader of JSON text: the caller walks the text in the shape it expects and
 // gets a JsonError (with the offset) at the first thing that does not fit. It builds
-// no document, so loading a large roster costs one pass over the text.
+// no document, so loading a large roster costs one pass over the text. Raw control
+// characters inside strings are taken as they are.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,9 @@ public:
     void BeginObject();
     // Reads the next member's name; false (and the '}' consumed) at the object's end.
     bool NextMember(std::string& name);
+    // The same, with the name as a view into the text (or into `scratch` when the
+    // name holds escapes); the view lasts until the next call.
+    bool NextMember(std::string_view& name, std::string& scratch);
     void BeginArray();
     // True when another element follows; false (and the ']' consumed) at the end.
     bool NextElement();
@@ -52,9 +56,20 @@ public:
     std::size_t Offset() const { return pos_; }
 
 private:
-    void SkipSpace();
+    void SkipSpace() {
+        while (pos_ < text_.size()) {
+            char c = text_[pos_];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') break;
+            ++pos_;
+        }
+    }
     [[noreturn]] void Fail(const std::string& what) const;
-    void Expect(char c);
+    [[noreturn]] void FailExpected(char c) const;
+    void Expect(char c) {
+        SkipSpace();
+        if (pos_ >= text_.size() || text_[pos_] != c) FailExpected(c);
+        ++pos_;
+    }
     std::string_view NumberText();
 
     std::string_view text_;

@@ -1,6 +1,9 @@
 #include "engine/serial/JsonWriter.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 namespace engine {
@@ -83,6 +86,26 @@ void JsonWriter::Key(std::string_view name) {
     afterKey_ = true;
 }
 
+void JsonWriter::PlainKey(std::string_view name) {
+    Separate();
+    out_ += '"';
+    out_ += name;
+    out_ += indent_ > 0 ? "\": " : "\":";
+    needComma_ = false;
+    afterKey_ = true;
+}
+
+void JsonWriter::QuotedKey(std::string_view quotedWithColon, std::string_view name) {
+    if (indent_ > 0) {
+        PlainKey(name);
+        return;
+    }
+    if (needComma_) out_ += ',';
+    out_ += quotedWithColon;
+    needComma_ = false;
+    afterKey_ = true;
+}
+
 void JsonWriter::Int(std::int64_t value) {
     Separate();
     char buf[24];
@@ -114,12 +137,33 @@ void JsonWriter::Null() {
 void JsonWriter::String(std::string_view value) {
     Separate();
     out_ += '"';
+    static constexpr auto kNeedsEscape = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x20; ++c) t[std::size_t(c)] = true;
+        t['"'] = t['\\'] = true;
+        return t;
+    }();
     std::size_t run = 0;  // start of the current stretch that needs no escape
-    for (std::size_t i = 0; i < value.size(); ++i) {
+    std::size_t i = 0;
+    for (;;) {
+        // Eight bytes at a time while none of them is a quote, a backslash or a
+        // control character: nearly every stored text passes in these steps.
+        while (i + 8 <= value.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, value.data() + i, 8);
+            constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+            std::uint64_t quote = w ^ (ones * '"'), slash = w ^ (ones * '\\');
+            std::uint64_t hit = ((quote - ones) & ~quote) | ((slash - ones) & ~slash) |
+                                ((w - ones * 0x20) & ~w);
+            if (hit & highs) break;
+            i += 8;
+        }
+        while (i < value.size() && !kNeedsEscape[static_cast<unsigned char>(value[i])]) ++i;
+        if (i >= value.size()) break;
         unsigned char c = static_cast<unsigned char>(value[i]);
-        if (c != '"' && c != '\\' && c >= 0x20) continue;
-        out_.append(value.data() + run, i - run);
-        run = i + 1;
+        ++i;
+        out_.append(value.data() + run, i - 1 - run);
+        run = i;
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;

@@ -21,6 +21,10 @@ public:
     void EndArray();
     // The name of the next member of the open object.
     void Key(std::string_view name);
+    // A member name known to need no escaping (a field name), written as it is.
+    void PlainKey(std::string_view name);
+    // A member name already written as `"name":`, for the compact form's hot path.
+    void QuotedKey(std::string_view quotedWithColon, std::string_view name);
 
     void Int(std::int64_t value);
     void Float(float value);
