@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/world/Camera.h"
+#include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/SplashScreen.h"
 #include "game/shell/GameManager.h"
@@ -19,6 +20,7 @@ void BuildGameScene(Runtime& runtime) {
     runtime.Instantiate([](SceneObject& staging) {
         SceneObject* root = staging.CreateChild("Game");
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
+        BuildDataSets(*root, main);
 
         SceneObject* cameraObject = root->CreateChild("Main Camera");
         cameraObject->AddComponent<Camera>().MakeMain();

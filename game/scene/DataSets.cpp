@@ -1,0 +1,53 @@
+#include "game/scene/DataSets.h"
+
+#include <filesystem>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/world/SpriteLoader.h"
+#include "game/content/CharacterAvatarAsset.h"
+#include "game/content/CharacterListAssets.h"
+#include "game/content/MapQnAData.h"
+#include "game/content/SubjectStatdnQnADataAsset.h"
+#include "game/shell/Main.h"
+
+namespace game {
+
+using engine::AssetPaths;
+
+namespace {
+
+void Report(bool ok, const std::string& what, const std::string& error) {
+    if (!ok) engine::Log::Error("Could not load the " + what + ": " + error);
+}
+
+}  // namespace
+
+void BuildDataSets(engine::SceneObject& parent, Main& main) {
+    engine::SceneObject* data = parent.CreateChild("DataSets");
+    std::string error;
+
+    auto& catalogue = data->AddComponent<SubjectStatdnQnADataAsset>();
+    Report(catalogue.Load(AssetPaths::Resolve("catalogue.json"), error), "teacher catalogue", error);
+    main.subjectStatdnQnADataAsset = &catalogue;
+
+    auto& people = data->AddComponent<CharacterListAssets>();
+    Report(people.Load(AssetPaths::Resolve("people.json"), error), "people list", error);
+    main.characterListAsset = &people;
+
+    auto& avatars = data->AddComponent<CharacterAvatarAsset>();
+    Report(avatars.Load(AssetPaths::Resolve("avatars.json"),
+                        [](const std::string& path) { return engine::LoadSprite(path); }, error),
+           "avatars", error);
+    main.characterAvatarAsset = &avatars;
+
+    auto& buildingEvents = data->AddComponent<MapQnAData>();
+    // The campus's events are authored with the campus; until then the set is empty.
+    std::string eventsFile = AssetPaths::Resolve("building_events.json");
+    if (std::filesystem::exists(eventsFile))
+        Report(buildingEvents.Load(eventsFile, error), "building events", error);
+    main.mapQnAData = &buildingEvents;
+}
+
+}  // namespace game
