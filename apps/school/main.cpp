@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/platform/Services.h"
@@ -41,6 +42,8 @@ int RunHeadless(const app::Options& options) {
     engine::NullVibrator vibrator;
     LogBrowser browser;
     engine::BasicAppInfo appInfo(kVersion);
+    engine::NullAudio audio;
+    engine::Services::InstallAudio(&audio);
     engine::Services::InstallVibrator(&vibrator);
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);

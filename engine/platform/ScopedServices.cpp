@@ -4,7 +4,7 @@ namespace engine {
 
 ScopedServices::ScopedServices(std::string version)
     : previous_(Services::Current()), app_(std::move(version)) {
-    Services::Install({&prefs_, &sdk_, &vibrator_, &browser_, &app_});
+    Services::Install({&prefs_, &sdk_, &vibrator_, &browser_, &app_, &audio_});
 }
 
 ScopedServices::~ScopedServices() {

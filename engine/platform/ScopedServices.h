@@ -18,6 +18,7 @@ public:
     RecordingVibrator& Vibrator() { return vibrator_; }
     RecordingBrowser& Browser() { return browser_; }
     BasicAppInfo& App() { return app_; }
+    RecordingAudio& Audio() { return audio_; }
 
 private:
     ServiceSet previous_;
@@ -26,6 +27,7 @@ private:
     RecordingVibrator vibrator_;
     RecordingBrowser browser_;
     BasicAppInfo app_;
+    RecordingAudio audio_;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ AppInfo& Services::App() {
     return Require(Installed().app, "App");
 }
 
+engine::Audio& Services::Audio() { return Require(Installed().audio, "Audio"); }
+
 void Services::Install(const ServiceSet& services) {
     Installed() = services;
 }
@@ -59,6 +61,7 @@ void Services::InstallBrowser(engine::Browser* browser) {
 void Services::InstallApp(AppInfo* app) {
     Installed().app = app;
 }
+void Services::InstallAudio(engine::Audio* audio) { Installed().audio = audio; }
 const ServiceSet& Services::Current() {
     return Installed();
 }

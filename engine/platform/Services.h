@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PublisherSdk.h"
@@ -26,6 +27,7 @@ struct ServiceSet {
     engine::Vibrator* vibrator = nullptr;
     engine::Browser* browser = nullptr;
     AppInfo* app = nullptr;
+    engine::Audio* audio = nullptr;
     bool operator==(const ServiceSet&) const = default;
 };
 
@@ -36,6 +38,7 @@ public:
     static engine::Vibrator& Vibrator();
     static engine::Browser& Browser();
     static AppInfo& App();
+    static engine::Audio& Audio();
 
     // Each installed instance must outlive its installation.
     static void Install(const ServiceSet& services);
@@ -44,6 +47,7 @@ public:
     static void InstallVibrator(engine::Vibrator* vibrator);
     static void InstallBrowser(engine::Browser* browser);
     static void InstallApp(AppInfo* app);
+    static void InstallAudio(engine::Audio* audio);
     static const ServiceSet& Current();
 };
 

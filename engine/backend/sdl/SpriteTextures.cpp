@@ -1,0 +1,145 @@
+#include "engine/backend/sdl/SpriteTextures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+// A sprite unused for this many frames gives its texture back; it comes back on its next draw.
+constexpr std::int64_t kKeepFrames = 180;
+
+float SizeRatio(float a, float b) {
+    return a > b ? a / b : b / a;
+}
+
+}  // namespace
+
+bool IsSvgPath(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+void SpriteTextures::Fail(File& file, const std::string& path, const std::string& why) {
+    file.failed = true;
+    Log::Error("sprite: cannot draw " +
+               (path.empty() ? std::string("a sprite without a file") : path) +
+               (why.empty() ? "" : ": " + why));
+}
+
+SpriteTextures::File* SpriteTextures::Open(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return &it->second;
+    File& file = files_[path];
+    file.svg = IsSvgPath(path);
+    if (path.empty()) {
+        Fail(file, path, "");
+    } else if (file.svg) {
+        std::ifstream in(path, std::ios::binary);
+        if (in)
+            file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (file.text.empty()) Fail(file, path, "no such file, or it is empty");
+    }
+    return &file;
+}
+
+SpriteTextures::Kept* SpriteTextures::Rasterise(File& file, const std::string& path, Vec2 natural,
+                                                Vec2 drawn) {
+    int w = 0, h = 0;
+    if (natural.x > 0 && natural.y > 0) {
+        // Fill the drawn box in both directions; a stretched draw then only shrinks.
+        float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
+        scale = std::min(scale, float(kMaxSide) / std::max(natural.x, natural.y));
+        w = std::max(1, int(std::lround(natural.x * scale)));
+        h = std::max(1, int(std::lround(natural.y * scale)));
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), int(file.text.size()));
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    ++loads_;
+    if (!surface) {
+        Fail(file, path, IMG_GetError());
+        return nullptr;
+    }
+    if (file.naturalSize.x <= 0 && w == 0)
+        file.naturalSize = {float(surface->w), float(surface->h)};
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) {
+        Fail(file, path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    file.rasters.push_back({std::move(texture), surface->w, surface->h, frame_});
+    return &file.rasters.back();
+}
+
+SpriteTexture SpriteTextures::Get(const Sprite& sprite, Vec2 drawn) {
+    File* file = Open(sprite.path);
+    if (file->failed || !(drawn.x > 0) || !(drawn.y > 0)) return {};
+    Kept* kept = nullptr;
+    if (!file->svg) {
+        if (file->rasters.empty()) {
+            SurfacePtr surface(IMG_Load(sprite.path.c_str()));
+            ++loads_;
+            if (!surface) {
+                Fail(*file, sprite.path, IMG_GetError());
+                return {};
+            }
+            TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            if (!texture) {
+                Fail(*file, sprite.path, SDL_GetError());
+                return {};
+            }
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            file->rasters.push_back({std::move(texture), surface->w, surface->h, frame_});
+        }
+        kept = &file->rasters.front();
+    } else {
+        Vec2 natural = sprite.pixelWidth > 0 && sprite.pixelHeight > 0 ? sprite.PixelSize()
+                                                                       : file->naturalSize;
+        if (!(natural.x > 0 && natural.y > 0)) {
+            // The file's own size is needed for its aspect; its natural raster tells it.
+            if (!Rasterise(*file, sprite.path, {}, {})) return {};
+            natural = file->naturalSize;
+        }
+        float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
+        float wanted = std::min(natural.x * scale,
+                                natural.x * float(kMaxSide) / std::max(natural.x, natural.y));
+        float best = kReuseFactor;
+        for (auto& r : file->rasters) {
+            float ratio = SizeRatio(float(r.width), std::max(1.f, wanted));
+            if (ratio <= best) {
+                best = ratio;
+                kept = &r;
+            }
+        }
+        if (!kept) kept = Rasterise(*file, sprite.path, natural, drawn);
+        if (!kept) return {};
+    }
+    kept->lastUsed = frame_;
+    return {kept->texture.get(), kept->width, kept->height};
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    for (auto& [path, file] : files_)
+        std::erase_if(file.rasters,
+                      [&](const Kept& k) { return frame_ - k.lastUsed > kKeepFrames; });
+}
+
+std::size_t SpriteTextures::TextureCount() const {
+    std::size_t n = 0;
+    for (const auto& [path, file] : files_) n += file.rasters.size();
+    return n;
+}
+
+}  // namespace engine::sdl
