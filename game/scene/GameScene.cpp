@@ -23,7 +23,11 @@ void BuildGameScene(Runtime& runtime) {
         BuildDataSets(*root, main);
 
         SceneObject* cameraObject = root->CreateChild("Main Camera");
-        cameraObject->AddComponent<Camera>().MakeMain();
+        // Over the school building, where the principal's figure will stand.
+        cameraObject->SetLocalPosition({0, 26.5f});
+        auto& camera = cameraObject->AddComponent<Camera>();
+        camera.orthographicSize = 9;
+        camera.MakeMain();
 
         SceneObject* states = root->CreateChild("GameState");
         auto& gameState = states->AddComponent<GameState>();

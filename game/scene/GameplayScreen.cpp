@@ -14,7 +14,10 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent) {
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
     SceneObject* area = screen->CreateChild("GameArea");
     auto& ground = area->AddComponent<SpriteRenderer>();
-    ground.sprite = LoadSprite("art/ground/school_ground.svg");
+    // The grounds cover the full-grown chart with a margin: about 120 x 72 world units.
+    SpriteOptions groundOptions;
+    groundOptions.pixelsPerUnit = 4000.f / 120.f;
+    ground.sprite = LoadSprite("art/ground/school_ground.svg", groundOptions);
     ground.SetSortingOrder(-100);
     area->SetActive(false);
     handler.gameAreaObj = area;
