@@ -37,17 +37,9 @@ void JsonReader::BeginObject() {
 }
 
 bool JsonReader::NextMember(std::string& name) {
-    if (first_.empty()) Fail("no open object");
-    SkipSpace();
-    if (pos_ < text_.size() && text_[pos_] == '}') {
-        ++pos_;
-        first_.pop_back();
-        return false;
-    }
-    if (!first_.back()) Expect(',');
-    first_.back() = false;
-    ReadString(name);
-    Expect(':');
+    std::string_view view;
+    if (!NextMember(view, name)) return false;
+    if (view.data() != name.data()) name.assign(view);
     return true;
 }
 

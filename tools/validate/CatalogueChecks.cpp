@@ -13,8 +13,6 @@ using game::Teacher;
 
 namespace {
 
-constexpr int kLastNumber = 340;
-
 struct ListRef {
     const char* name;
     const game::KindList* list;

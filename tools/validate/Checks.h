@@ -8,6 +8,9 @@
 
 namespace tools {
 
+// The story counts 1 to 340, then starts again.
+inline constexpr int kLastNumber = 340;
+
 // The catalogue's records and events: kinds, principals, numbers, answers and
 // outcomes, hire questions and conversations, follow-ups, replacement chains.
 void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems);

@@ -12,8 +12,6 @@ using game::Teacher;
 
 namespace {
 
-constexpr int kLastNumber = 340;
-
 const SubjectStatsNQnAData* KindRecord(const game::ExportData& c, Teacher kind) {
     for (const game::KindList* list : {&c.ElementarySchool, &c.JuniorHighSchool, &c.SeniorHighSchool})
         for (const auto& rec : *list)
