@@ -19,4 +19,9 @@ void Finder::Init(const Main& main) {
     mapQnAData = main.mapQnAData;
 }
 
+void Finder::Release(const Main& main) {
+    if (gameState != main.gameState || gameplayScreenHandler != main.gameplayScreenHandler) return;
+    Init(Main{});
+}
+
 }  // namespace game

@@ -34,6 +34,9 @@ public:
     static inline MapQnAData* mapQnAData = nullptr;
 
     static void Init(const Main& main);
+    // Empties the registry when the Main that filled it goes away, so that nothing reads
+    // a manager of a scene that no longer exists.
+    static void Release(const Main& main);
 };
 
 }  // namespace game

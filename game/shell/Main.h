@@ -22,6 +22,7 @@ public:
 
 protected:
     void Awake() override { Finder::Init(*this); }
+    void OnDestroy() override { Finder::Release(*this); }
 };
 
 }  // namespace game

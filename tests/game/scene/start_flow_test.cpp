@@ -139,3 +139,21 @@ TEST_F(StartFlowTest, SplashTimelineShowsTheLogoThenTheGameSplash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegistryTest, TheRegistryEmptiesWhenItsSceneGoesAway) {
+    engine::ScopedServices services;
+    {
+        engine::HeadlessApp app;
+        BuildGameScene(app.GetRuntime());
+        EXPECT_NE(Finder::gameState, nullptr);
+        EXPECT_NE(Finder::subjectStatdnQnADataAsset, nullptr);
+    }
+    StateManager::curruntState = nullptr;
+    EXPECT_EQ(Finder::gameState, nullptr);
+    EXPECT_EQ(Finder::splashScreenHandler, nullptr);
+    EXPECT_EQ(Finder::characterAvatarAsset, nullptr);
+}
+
+}  // namespace
