@@ -26,7 +26,7 @@ struct DrawCommand {
     Kind kind = Kind::Image;
 
     Rect rect;               // Image: destination; Text: the label's box
-    Color color;             // Image tint (alpha included); multiplied with the sprite
+    Color color;             // tint (alpha included): over the sprite, or over the text's runs
     float rotationDegrees = 0;  // about the rect's centre, counter-clockwise
     bool hasClip = false;    // clip to `clip` (scroll views)
     Rect clip;

@@ -47,13 +47,22 @@ public:
     }
     void Clear() {
         for (auto& s : state_->slots) s.token = 0;
+        state_->dirty = true;
         state_->Compact();
     }
 
     void Raise(Args... args) {
         auto keep = state_;  // a handler may end the event's owner
         State& st = *keep;
-        ++st.raising;
+        // Ends the raise even when a handler throws, so later removals compact.
+        struct RaiseScope {
+            State& st;
+            explicit RaiseScope(State& s) : st(s) { ++st.raising; }
+            ~RaiseScope() {
+                --st.raising;
+                st.Compact();
+            }
+        } scope(st);
         const std::size_t count = st.slots.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (st.slots[i].token == 0) continue;
@@ -61,8 +70,6 @@ public:
             Handler h = st.slots[i].handler;
             h(args...);
         }
-        --st.raising;
-        st.Compact();
     }
 
 private:

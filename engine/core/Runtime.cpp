@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,7 +45,7 @@ Runtime::~Runtime() {
     // Objects are told they are going away before any memory is released, so an
     // OnDestroy may still look at its neighbours.
     for (auto* root : {sceneRoot_.get(), persistentRoot_.get(), stagingRoot_.get()})
-        for (auto& child : root->children_) NotifyDestroyed(*child);
+        NotifyChildrenDestroyed(*root);
     sceneRoot_.reset();
     persistentRoot_.reset();
     stagingRoot_.reset();
@@ -174,20 +175,27 @@ void Runtime::Propagate(SceneObject& object, bool parentActive) {
     bool now = parentActive && object.activeSelf_;
     if (now == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = now;
-    Weak<SceneObject> alive(&object);
-    // Index loops: a callback may add components or children as we go.
+    // Index loop: a callback may add components as we go.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (!b || b->IsPendingDestroy()) continue;
-        if (now) {
-            if (object.activeInHierarchy_) ActivateBehaviour(*b);
-        } else {
+        if (now)
+            ActivateBehaviour(*b);
+        else
             DeactivateBehaviour(*b);
-        }
-        if (!alive) return;
+        // A handler that flipped this object again has already walked it and its
+        // subtree in the new state.
+        if (object.activeInHierarchy_ != now) return;
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        Propagate(*object.children_[i], object.activeInHierarchy_);
+    if (object.children_.empty()) return;
+    // A handler may reorder or move children (a popup bringing itself to the front):
+    // walk the ones there now, skipping any that has left. Nothing is freed before the
+    // end of the frame, so the pointers stay good.
+    std::vector<SceneObject*> children;
+    children.reserve(object.children_.size());
+    for (auto& child : object.children_) children.push_back(child.get());
+    for (SceneObject* child : children)
+        if (child->parent_ == &object) Propagate(*child, object.activeInHierarchy_);
 }
 
 void Runtime::RunStarts() {
@@ -258,11 +266,28 @@ void Runtime::EndOfFrame() {
     if (registryDirty_) CompactRegistry();
 }
 
+void Runtime::NotifyChildrenDestroyed(SceneObject& parent) {
+    // The handlers may add children or move them away while we go: tell each child
+    // found here once, until there is none left untold. A child freed untold would
+    // leave its behaviours in the registry.
+    std::unordered_set<const SceneObject*> told;
+    for (std::size_t i = 0; i < parent.children_.size();) {
+        SceneObject* child = parent.children_[i].get();
+        if (!told.insert(child).second) {
+            ++i;
+            continue;
+        }
+        NotifyDestroyed(*child);
+        // Unchanged at this place: go on; otherwise look again from the start.
+        i = (i < parent.children_.size() && parent.children_[i].get() == child) ? i + 1 : 0;
+    }
+}
+
 void Runtime::ClearScene() {
-    for (auto& child : sceneRoot_->children_) NotifyDestroyed(*child);
+    NotifyChildrenDestroyed(*sceneRoot_);
     sceneRoot_->children_.clear();
-    // Stale entries point at freed behaviours only through nulls set by Unregister.
-    pendingStart_.clear();
+    // pendingStart_ holds weak handles: the freed behaviours read as gone, and the
+    // persistent ones made this frame still get their Start.
 }
 
 void Runtime::NotifyDestroyed(Component& component) {
@@ -282,8 +307,7 @@ void Runtime::NotifyDestroyed(SceneObject& object) {
     object.MarkPendingDestroy();
     for (std::size_t i = 0; i < object.components_.size(); ++i)
         NotifyDestroyed(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        NotifyDestroyed(*object.children_[i]);
+    NotifyChildrenDestroyed(object);
 }
 
 void Runtime::DestroyNow(SceneObject& object) {

@@ -93,6 +93,7 @@ private:
     void DestroyComponentNow(Component& component);
     void NotifyDestroyed(SceneObject& object);
     void NotifyDestroyed(Component& component);
+    void NotifyChildrenDestroyed(SceneObject& root);
     void Unregister(Behaviour& b);
     void RunStarts();
     void EndOfFrame();

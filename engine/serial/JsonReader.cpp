@@ -31,10 +31,19 @@ bool JsonReader::TryNull() {
     return true;
 }
 
-void JsonReader::BeginObject() {
-    Expect('{');
+namespace {
+// Far deeper than any record; a damaged text nested deeper is refused before the
+// recursive walk over it can run out of stack.
+constexpr std::size_t kMaxDepth = 256;
+}  // namespace
+
+void JsonReader::Open(char c) {
+    Expect(c);
+    if (first_.size() >= kMaxDepth) Fail("nested too deeply");
     first_.push_back(true);
 }
+
+void JsonReader::BeginObject() { Open('{'); }
 
 bool JsonReader::NextMember(std::string& name) {
     std::string_view view;
@@ -72,10 +81,7 @@ bool JsonReader::NextMember(std::string_view& name, std::string& scratch) {
     return true;
 }
 
-void JsonReader::BeginArray() {
-    Expect('[');
-    first_.push_back(true);
-}
+void JsonReader::BeginArray() { Open('['); }
 
 bool JsonReader::NextElement() {
     if (first_.empty()) Fail("no open array");

@@ -71,6 +71,7 @@ private:
         ++pos_;
     }
     std::string_view NumberText();
+    void Open(char c);
 
     std::string_view text_;
     std::size_t pos_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,20 @@ TEST(EventTest, ConnectionMayOutliveItsEvent) {
     }
     c.Reset();  // must not touch the freed event
     EXPECT_FALSE(c.Connected());
+}
+
+// A handler that throws (the runtime logs it and goes on) must not leave the event
+// thinking it is still being raised: removed handlers, and what they hold, are let go.
+TEST(EventTest, AThrowingHandlerLeavesTheEventUsable) {
+    Event<> e;
+    auto held = std::make_shared<int>(0);
+    EventToken holder = e.Subscribe([held] {});
+    e.Subscribe([] { throw std::runtime_error("boom"); });
+    EXPECT_THROW(e.Raise(), std::runtime_error);
+    e.Unsubscribe(holder);
+    EXPECT_EQ(held.use_count(), 1);
+    e.Clear();
+    EXPECT_FALSE(e.HasSubscribers());
 }
 
 }  // namespace

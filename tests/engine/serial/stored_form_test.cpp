@@ -124,6 +124,13 @@ TEST(StoredFormTest, TextThatDoesNotFitTheRecordIsAnError) {
         Outer o;
         EXPECT_THROW(FromJson(bad, o), JsonError) << bad;
     }
+    // Nesting far deeper than any record is refused before it can exhaust the stack,
+    // both where a record is read and where an unknown member is skipped.
+    for (const char* prefix : {R"({"words":)", R"({"unknown":)"}) {
+        std::string deep = prefix + std::string(1'000'000, '[');
+        Outer o;
+        EXPECT_THROW(FromJson(deep, o), JsonError) << prefix;
+    }
     // Whole numbers may come with a fraction of zero.
     EXPECT_EQ(FromJson<Inner>(R"({"count":4.0})").count, 4);
 }
