@@ -42,6 +42,7 @@ int HexDigit(char c) {
 
 std::optional<Color> ParseHex(std::string_view digits) {
     std::array<int, 8> v{};
+    if (digits.size() > v.size()) return std::nullopt;
     for (std::size_t i = 0; i < digits.size(); ++i)
         if ((v[i] = HexDigit(digits[i])) < 0) return std::nullopt;
     auto channel = [&](int hi, int lo) { return float(v[hi] * 16 + v[lo]) / 255.f; };

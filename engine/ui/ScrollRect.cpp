@@ -127,6 +127,11 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
 void ScrollRect::LateUpdate() {
     if (!content_) return;
     float dt = Time::deltaTime;
+    if (dragging_) {
+        // A finger held still sends no drag: the glide it would start is no longer wanted.
+        if (lastDragMove_ == Vec2{}) velocity_ = {};
+        lastDragMove_ = {};
+    }
     if (!dragging_ && (std::abs(velocity_.x) > kStopSpeed || std::abs(velocity_.y) > kStopSpeed)) {
         Vec2 back = MoveContent(velocity_ * dt);
         velocity_ = velocity_ * std::pow(kDecelerationRate, dt);

@@ -192,6 +192,27 @@ TEST_F(ScrollList, ShortContentStaysAtTheTop) {
     EXPECT_FLOAT_EQ(ContentTop(), 1160);
 }
 
+TEST_F(ScrollList, AFlingGlidesButAHeldStopDoesNot) {
+    AddRows(20);
+    auto drag = [&](bool holdBeforeRelease) {
+        list->SetVerticalNormalizedPosition(1);
+        app.Press({540, 800});
+        app.Step();
+        for (float y = 820; y <= 900; y += 20) {
+            app.Move({540, y});
+            app.Step();
+        }
+        if (holdBeforeRelease) app.Step(5);
+        app.Release({540, 900});
+        app.Step();
+        float atRelease = ContentTop();
+        app.Step(20);
+        return ContentTop() - atRelease;
+    };
+    EXPECT_GT(drag(false), 10) << "a release while moving glides on";
+    EXPECT_FLOAT_EQ(drag(true), 0) << "a finger that stopped before lifting leaves the list still";
+}
+
 TEST_F(ScrollList, NormalizedPositionMovesTheContent) {
     AddRows(10);
     list->SetVerticalNormalizedPosition(0.5f);

@@ -66,6 +66,7 @@ TEST(RichText, ColourValues) {
     EXPECT_EQ(ParseColorValue("grey"), ParseColorValue("gray"));
     EXPECT_EQ(ParseColorValue("#F00"), kRed);
     EXPECT_FALSE(ParseColorValue("#12345"));
+    EXPECT_FALSE(ParseColorValue("#0123456789ABCDEF"));  // longer than any code
     EXPECT_FALSE(ParseColorValue("#GG0000"));
     EXPECT_FALSE(ParseColorValue(""));
     for (const char* name :
