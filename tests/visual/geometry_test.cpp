@@ -46,6 +46,30 @@ TEST(LineMeshTest, SharpTurnGetsABevelInsteadOfASpike) {
     EXPECT_GT(mesh.indices.size(), 12u);  // the wedge is filled
 }
 
+TEST(LineMeshTest, BevelWedgesOfAZigzagStayAtTheirCorners) {
+    // Two sharp corners in a row: each wedge joins its own corner's ends, not vertices of
+    // another corner.
+    const std::vector<Vec2> points{{0, 0}, {10, 0}, {0, 2}, {10, 4}, {0, 6}};
+    auto mesh = BuildLineMesh(points, 2, 2, Color::White(), Color::White());
+    auto near = [](Vec2 a, Vec2 b, float d) { return (a - b).Length() <= d; };
+    auto vertex = [&](std::size_t index) {
+        return mesh.vertices[std::size_t(mesh.indices[index])].position;
+    };
+    int wedges = 0;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+            bool atCorner = false;
+            for (std::size_t j = 0; j < 3; ++j) atCorner |= near(vertex(t + j), points[k], 1e-4f);
+            if (!atCorner) continue;
+            ++wedges;
+            for (std::size_t j = 0; j < 3; ++j)
+                EXPECT_TRUE(near(vertex(t + j), points[k], 2.f))
+                    << "triangle " << t / 3 << " at corner " << k;
+        }
+    }
+    EXPECT_EQ(wedges, 6);  // two triangles at each of the three corners
+}
+
 TEST(LineMeshTest, WidthAndColourFollowTheLength) {
     auto mesh = BuildLineMesh({{0, 0}, {10, 0}, {30, 0}}, 2, 6, Color::Black(), Color::White());
     // The middle point is a third of the way along: a third of the way in width and colour.

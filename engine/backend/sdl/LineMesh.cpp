@@ -53,6 +53,7 @@ LineMesh BuildLineMesh(const std::vector<Vec2>& input, float startWidth, float e
     // Each segment is its own quad; at a corner both quads end on the shared mitre
     // points, or on their own ends (a bevel) when the corner is too sharp.
     std::size_t segments = points.size() - 1;
+    int previousEnd = 0;  // the previous segment's end pair; a wedge vertex may follow it
     for (std::size_t s = 0; s < segments; ++s) {
         Vec2 dir = Normalized(points[s + 1] - points[s]);
         Vec2 normal = Perpendicular(dir);
@@ -85,8 +86,9 @@ LineMesh BuildLineMesh(const std::vector<Vec2>& input, float startWidth, float e
             int centre = int(mesh.vertices.size());
             mesh.vertices.push_back({points[s], mesh.vertices[std::size_t(base)].color});
             mesh.indices.insert(mesh.indices.end(),
-                                {centre, base - 2, base, centre, base - 1, base + 1});
+                                {centre, previousEnd, base, centre, previousEnd + 1, base + 1});
         }
+        previousEnd = base + 2;
     }
     return mesh;
 }
