@@ -39,7 +39,7 @@ class TweenControls {
 public:
     Self& SetEase(Ease ease);
     Self& SetDelay(double seconds);
-    // count -1 loops until killed; an endless tween never completes.
+    // count -1 loops until killed; an endless tween completes only through Kill(true).
     Self& SetLoops(int count, LoopType type = LoopType::Restart);
     // Runs once, when the tween reaches its end (not when it is killed or its target
     // is destroyed). Replaces an earlier callback.

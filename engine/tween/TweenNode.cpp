@@ -86,7 +86,8 @@ void TweenNode::Advance(double time, double slack) {
 
     double active = time - delay_;
     if (active < -slack) {
-        // Back inside the delay: only a sequence playing backwards gets here.
+        // Still in the delay; a started tween gets here only when a sequence plays it
+        // backwards, and then shows its start again.
         if (started_) ShowStart();
         return;
     }

@@ -25,7 +25,8 @@ std::tuple<int, int, std::uint32_t> DrawKey(const Collider2D& collider, std::uin
 }
 
 void Visit(const SceneObject& object, const WorldPose& pose, Search& search) {
-    if (pose.IsHidden()) return;
+    // An object whose Destroy came earlier in the frame is already gone for a tap.
+    if (pose.IsHidden() || object.IsPendingDestroy()) return;
     for (auto& component : object.Components()) {
         auto* collider = dynamic_cast<Collider2D*>(component.get());
         if (!collider || !collider->IsActiveAndEnabled()) continue;

@@ -72,11 +72,15 @@ void WorldText::AddCommands(const WorldPose& pose, const WorldView& view, DrawLi
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.rect = view.ToScreen(BoundsAt(pose));
-    c.color = color;
-    if (runs.empty())
+    // A text command's colour tints its runs, so it stays white here: the plain text
+    // carries its colour in its one run, colour runs their own, with `color`'s alpha.
+    if (runs.empty()) {
+        c.color = Color::White();
         c.runs.push_back({text, color});
-    else
+    } else {
+        c.color = {1, 1, 1, color.a};
         c.runs = runs;
+    }
     c.weight = weight;
     c.fontSize = fontSize * scale * view.pixelsPerUnit;
     c.hAlign = hAlign;

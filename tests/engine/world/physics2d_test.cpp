@@ -116,3 +116,17 @@ TEST_F(Physics2DTest, ObjectsKeptAcrossLoadsAreQueriedToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, AnObjectDestroyedThisFrameIsNoLongerHit) {
+    auto& back = Box("Back", {0, 0}, {4, 4});
+    auto& figure = Box("Figure", {0, 0}, {2, 2});
+    auto* child = rt.CreateObject("Badge", &figure.Owner());
+    child->AddComponent<BoxCollider2D>().size = {1, 1};
+    EXPECT_EQ(HitObject({0, 0}), child);
+    Destroy(&figure.Owner());  // takes effect at the end of the frame
+    EXPECT_EQ(HitObject({0, 0}), &back.Owner());
+}
+
+}  // namespace

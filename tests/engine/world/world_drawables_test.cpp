@@ -147,6 +147,7 @@ TEST_F(WorldDrawablesTest, WorldTextScalesWithZoomAndObjectButKeepsItsVersion) {
     DrawCommand c = list.Commands()[0];
     EXPECT_EQ(c.kind, DrawCommand::Kind::Text);
     EXPECT_EQ(c.runs, (std::vector<TextRun>{TextRun{"Ada Lovelace\nArt Teacher", text.color}}));
+    EXPECT_EQ(c.color, Color::White());  // the tint over the run: the colour is not applied twice
     EXPECT_FLOAT_EQ(c.fontSize, 0.25f * kPixelsPerUnit);
     EXPECT_NEAR(c.rect.x, 540 - 1.2f * kPixelsPerUnit, 1e-3);
     EXPECT_NEAR(c.rect.y, 960 - 1.3f * kPixelsPerUnit, 1e-3);
@@ -168,6 +169,8 @@ TEST_F(WorldDrawablesTest, WorldTextScalesWithZoomAndObjectButKeepsItsVersion) {
     text.runs = {{"$2.5", Color::FromRgb(0x2EAA4A)}, {"/s", Color::Black()}};
     EXPECT_NE(text.ContentVersion(), before);
     EXPECT_EQ(Collect().Commands().at(0).runs, text.runs);
+    text.color.a = 0.5f;  // a fade of the label reaches its runs through the tint
+    EXPECT_EQ(Collect().Commands().at(0).color, (Color{1, 1, 1, 0.5f}));
 
     auto& other = rt.CreateObject("Other")->AddComponent<WorldText>();
     EXPECT_NE(other.CacheKey(), text.CacheKey());
