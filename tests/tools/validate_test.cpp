@@ -230,6 +230,28 @@ TEST(ValidateTest, StoryWalkCountsSkipsAndAddsHiredKinds) {
     EXPECT_EQ(r.gradeAtEnd, 12);
 }
 
+TEST(ValidateTest, StoryIsWalkedForEveryPrincipalTheChoiceCanOffer) {
+    // The first-start choice may hand out either principal record, so a fault in the
+    // second one's story counts as much as one in the first.
+    ContentSet s = GoodSet();
+    auto* second = s.catalogue.ElementarySchool[1].get();
+    second->QnAList[20]->isFollowUpQna = true;
+    second->QnAList.erase(second->QnAList.begin() + 21);
+    std::vector<Problem> problems;
+    WalkStory(s, problems);
+    EXPECT_TRUE(Mentions(problems, "#21: follow-up leads to #22, which nobody on staff owns"))
+        << All(problems);
+    // Both principals sharing one fault report it once.
+    ContentSet both = GoodSet();
+    for (auto* k : {both.catalogue.ElementarySchool[0].get(), both.catalogue.ElementarySchool[1].get()}) {
+        k->QnAList[20]->isFollowUpQna = true;
+        k->QnAList.erase(k->QnAList.begin() + 21);
+    }
+    std::vector<Problem> once;
+    WalkStory(both, once);
+    EXPECT_EQ(once.size(), 1u) << All(once);
+}
+
 TEST(ValidateTest, UnreadableFilesAreProblemsNamingTheFile) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("school-validate-" + std::to_string(::getpid()));

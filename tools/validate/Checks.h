@@ -32,8 +32,9 @@ struct StoryReport {
     double secondsOfCalendar = 0;  // running time of the calendar over the pass
 };
 
-// Plays the first pass of the story at the calendar's pace from a new school and
-// reports hires that come before their school category can exist and follow-ups or
+// Plays the first pass of the story at the calendar's pace from a new school, once with
+// each principal record the first-start choice can offer (the report is the pass with
+// the fewest numbers owned), and reports hires that come before their school category can exist and follow-ups or
 // conversations that lead to a number nobody on staff owns.
 StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems);
 

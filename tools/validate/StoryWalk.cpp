@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "tools/validate/Checks.h"
@@ -16,12 +17,6 @@ const SubjectStatsNQnAData* KindRecord(const game::ExportData& c, Teacher kind) 
     for (const game::KindList* list : {&c.ElementarySchool, &c.JuniorHighSchool, &c.SeniorHighSchool})
         for (const auto& rec : *list)
             if (rec && rec->teacher == kind) return rec.get();
-    return nullptr;
-}
-
-const SubjectStatsNQnAData* FirstPrincipal(const game::ExportData& c) {
-    for (const auto& rec : c.ElementarySchool)
-        if (rec && rec->isPrinciple) return rec.get();
     return nullptr;
 }
 
@@ -102,23 +97,20 @@ private:
 
 }  // namespace
 
-StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems) {
+namespace {
+
+// One first pass with this principal on staff.
+StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principal,
+                     float dayLength, std::vector<Problem>& problems) {
     StoryReport report;
     const std::string file = set.CataloguePath();
     auto add = [&](const std::string& record, const std::string& msg) {
+        for (const auto& p : problems)
+            if (p.file == file && p.record == record && p.message == msg) return;
         problems.push_back({file, record, msg});
     };
-    if (!set.hasCatalogue) return report;
-    float dayLength = set.scene.incrementFrequency;
-    if (!(dayLength >= 0.01f && dayLength <= 1.f)) {
-        problems.push_back({set.ScenePath(), "dateTimeManager",
-                            "incrementFrequency must lie within 0.01 to 1 seconds"});
-        return report;
-    }
     const auto& c = set.catalogue;
     Staff staff;
-    const SubjectStatsNQnAData* principal = FirstPrincipal(c);
-    if (!principal) return report;  // the catalogue check reports it
     staff.Add(principal);
     for (Teacher start : {Teacher::ArtsCraftTeacher, Teacher::LanguageTeacher})
         if (auto* k = KindRecord(c, start)) staff.Add(k);
@@ -187,6 +179,27 @@ StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems) {
         add("", "the first pass ends at grade " + std::to_string(report.gradeAtEnd) +
                     "; the twelfth grade should open within it");
     return report;
+}
+
+}  // namespace
+
+StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems) {
+    if (!set.hasCatalogue) return {};
+    float dayLength = set.scene.incrementFrequency;
+    if (!(dayLength >= 0.01f && dayLength <= 1.f)) {
+        problems.push_back({set.ScenePath(), "dateTimeManager",
+                            "incrementFrequency must lie within 0.01 to 1 seconds"});
+        return {};
+    }
+    // The first-start choice may offer any principal record, so each one's story is
+    // walked; the weakest pass is the one reported.
+    std::optional<StoryReport> weakest;
+    for (const auto& rec : set.catalogue.ElementarySchool) {
+        if (!rec || !rec->isPrinciple) continue;
+        StoryReport r = WalkWith(set, rec.get(), dayLength, problems);
+        if (!weakest || r.numbersOwned < weakest->numbersOwned) weakest = std::move(r);
+    }
+    return weakest.value_or(StoryReport{});  // no principal: the catalogue check reports it
 }
 
 }  // namespace tools
