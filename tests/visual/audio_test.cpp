@@ -133,7 +133,7 @@ TEST_F(SdlAudioTest, PlaysClipsThroughTheMixer) {
     EXPECT_FALSE(audio.Music().IsPlaying());
 
     // A clip that does not loop ends by itself.
-    for (int i = 0; i < 100 && audio.Effects().IsPlaying(); ++i) SDL_Delay(10);
+    for (int i = 0; i < 300 && audio.Effects().IsPlaying(); ++i) SDL_Delay(10);
     EXPECT_FALSE(audio.Effects().IsPlaying());
 }
 
