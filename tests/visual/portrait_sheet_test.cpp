@@ -10,6 +10,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/world/SpriteLoader.h"
 #include "game/content/CharacterAvatarAsset.h"
+#include "game/content/ContentFiles.h"
 
 namespace {
 
@@ -21,11 +22,13 @@ constexpr int kGap = 8;
 constexpr int kPerRow = 3;  // avatars per row, three looks each
 constexpr int kWidth = kPerRow * 3 * (kCell + kGap) + kGap;
 
-std::vector<game::AvatarRef> AllAvatars(const game::CharacterAvatarAsset& set) {
-    std::vector<game::AvatarRef> all = set.allAvatars;
-    all.push_back(set.principaMaleAvater);
-    all.push_back(set.principaFemaleAvater);
-    all.insert(all.end(), set.allBuilderAvatar.begin(), set.allBuilderAvatar.end());
+// Every avatar's sprite paths in the order of the set: teachers, principals, builders.
+std::vector<std::vector<std::string>> AllAvatars(const game::AvatarFile& set) {
+    std::vector<std::vector<std::string>> all;
+    for (const auto& a : set.allAvatars) all.push_back(a->avatarSprites);
+    all.push_back(set.principaMaleAvater->avatarSprites);
+    all.push_back(set.principaFemaleAvater->avatarSprites);
+    for (const auto& a : set.allBuilderAvatar) all.push_back(a->avatarSprites);
     return all;
 }
 
@@ -34,14 +37,8 @@ TEST(PortraitSheetTest, EveryPortraitDrawsAtEveryAge) {
     ASSERT_FALSE(test::XvfbDisplay::Get(&error).empty()) << error;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    engine::SdlOptions options;
-    options.softwareRenderer = true;
-    auto opened = engine::SdlApp::Open(options);
-    ASSERT_TRUE(opened.app) << opened.error;
-    auto& runtime = opened.app->GetRuntime();
-    auto& set = runtime.CreateObject("Avatars")->AddComponent<game::CharacterAvatarAsset>();
-    ASSERT_TRUE(set.Load(engine::AssetPaths::Resolve("avatars.json"),
-                         [](const std::string& p) { return engine::LoadSprite(p); }, error))
+    game::AvatarFile set;
+    ASSERT_TRUE(game::ReadContentFile(engine::AssetPaths::Resolve("avatars.json"), set, error))
         << error;
     auto avatars = AllAvatars(set);
     ASSERT_EQ(avatars.size(), 20u);
@@ -57,19 +54,18 @@ TEST(PortraitSheetTest, EveryPortraitDrawsAtEveryAge) {
     sheet.collect = [&](engine::Runtime&, engine::DrawList& list) {
         cells.clear();
         for (std::size_t a = 0; a < avatars.size(); ++a)
-            for (std::size_t look = 0; look < avatars[a]->avatarSprites.size(); ++look) {
+            for (std::size_t look = 0; look < avatars[a].size(); ++look) {
                 int col = int(a % kPerRow) * 3 + int(look);
                 int row = int(a / kPerRow);
                 DrawCommand c;
                 c.kind = DrawCommand::Kind::Image;
-                c.sprite = avatars[a]->avatarSprites[look];
+                c.sprite = engine::LoadSprite(avatars[a][look]);
                 c.rect = {float(kGap + col * (kCell + kGap)),
                           float(height - (row + 1) * (kCell + kGap)), kCell, kCell};
                 cells.push_back(c.rect);
                 list.Add(std::move(c));
             }
     };
-    opened.app.reset();  // one window at a time
     auto shown = engine::SdlApp::Open(sheet);
     ASSERT_TRUE(shown.app) << shown.error;
     shown.app->Draw();
