@@ -65,11 +65,25 @@ TEST_F(RendererTest, SvgIsRasterisedAgainOnlyWhenItsScaleChangesALot) {
     drawAt(90);  // within a quarter: the kept picture serves
     drawAt(70);
     EXPECT_EQ(sprites.LoadCount(), 1);
-    drawAt(200);
+    for (int frame = 0; frame < 10; ++frame) drawAt(200);  // settled at the new size
     EXPECT_EQ(sprites.LoadCount(), 2);
     drawAt(80);  // the first picture is still kept
     EXPECT_EQ(sprites.LoadCount(), 2);
     EXPECT_EQ(sprites.TextureCount(), 2u);
+}
+
+TEST_F(RendererTest, AGrowInMakesAFewRastersNotOneEveryFewFrames) {
+    auto sprite = test::WriteSprite(dir_ / "square.svg", test::kFramedSquareSvg, 40, 40);
+    auto& sprites = target_.Renderer().Sprites();
+    for (int frame = 1; frame <= 50; ++frame) {
+        float size = 96.f * float(frame) / 50;  // from nearly nothing to 96 pixels
+        target_.Draw(test::ListOf({test::Picture(sprite, {0, 0, size, size})}));
+    }
+    EXPECT_LE(sprites.LoadCount(), 7);  // one every few frames while it grows
+    for (int frame = 0; frame < 10; ++frame)  // settled: its own size follows
+        target_.Draw(test::ListOf({test::Picture(sprite, {0, 0, 96, 96})}));
+    EXPECT_TRUE(target_.At(48, 48).Near(kGreen)) << target_.At(48, 48);
+    EXPECT_TRUE(target_.At(4, 48).Near(kRed)) << target_.At(4, 48);  // the 9-pixel frame
 }
 
 TEST_F(RendererTest, UnusedSpritePicturesAreFreed) {

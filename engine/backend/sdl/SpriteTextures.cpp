@@ -15,6 +15,9 @@ namespace {
 
 // A sprite unused for this many frames gives its texture back; it comes back on its next draw.
 constexpr std::int64_t kKeepFrames = 180;
+// While a sprite's size keeps changing (a pop, a grow-in) a new raster is made at most
+// this often; the closest one kept serves in between, and the settled size gets its own.
+constexpr std::int64_t kRasterEveryFrames = 8;
 
 float SizeRatio(float a, float b) {
     return a > b ? a / b : b / a;
@@ -122,7 +125,20 @@ SpriteTexture SpriteTextures::Get(const Sprite& sprite, Vec2 drawn) {
                 kept = &r;
             }
         }
-        if (!kept) kept = Rasterise(*file, sprite.path, natural, drawn);
+        if (!kept && !file->rasters.empty() && frame_ - file->lastRaster < kRasterEveryFrames) {
+            best = 0;
+            for (auto& r : file->rasters) {
+                float ratio = SizeRatio(float(r.width), std::max(1.f, wanted));
+                if (!kept || ratio < best) {
+                    best = ratio;
+                    kept = &r;
+                }
+            }
+        }
+        if (!kept) {
+            kept = Rasterise(*file, sprite.path, natural, drawn);
+            file->lastRaster = frame_;
+        }
         if (!kept) return {};
     }
     kept->lastUsed = frame_;

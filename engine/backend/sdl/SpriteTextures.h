@@ -50,6 +50,7 @@ private:
         std::string text;           // the SVG's source
         Vec2 naturalSize;           // the file's own size, once known
         std::vector<Kept> rasters;  // SVG: one per drawn size; PNG: the one picture
+        std::int64_t lastRaster = -1000;  // the frame of the latest rasterisation
     };
 
     File* Open(const std::string& path);
