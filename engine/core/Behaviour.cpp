@@ -8,10 +8,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeSlack = 1e-7;
-}
-
 RoutineHandle::RoutineHandle(Behaviour* owner, std::uint64_t id) : owner_(owner), id_(id) {}
 
 bool RoutineHandle::IsRunning() const {
@@ -143,7 +139,7 @@ void Behaviour::TickInvokes() {
     // Take the due calls out first: a call may add or cancel others.
     std::vector<std::function<void()>> due;
     for (auto& c : invokes_)
-        if (!c.cancelled && Time::time + kTimeSlack >= c.at) {
+        if (!c.cancelled && Time::Reached(c.at)) {
             c.cancelled = true;
             due.push_back(std::move(c.fn));
         }

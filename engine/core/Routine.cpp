@@ -5,14 +5,11 @@
 namespace engine {
 
 namespace {
-// Game time is a sum of frame lengths; a wait of 3 s must not miss the frame that
-// lands on 3 s because of rounding in that sum.
-constexpr double kTimeSlack = 1e-7;
 
 bool WaitSatisfied(Routine::promise_type& p) {
     switch (p.kind) {
         case Routine::WaitKind::None: return true;
-        case Routine::WaitKind::Seconds: return Time::time + kTimeSlack >= p.resumeAt;
+        case Routine::WaitKind::Seconds: return Time::Reached(p.resumeAt);
         case Routine::WaitKind::Frame: return Time::frameCount >= p.resumeFrame;
         case Routine::WaitKind::Until: return p.until();
         case Routine::WaitKind::Child: return false;

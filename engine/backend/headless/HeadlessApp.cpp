@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeSlack = 1e-7;
-}
-
 HeadlessApp::HeadlessApp(double frameSeconds, int screenWidth, int screenHeight)
     : frameSeconds_(frameSeconds) {
     Input::Reset();
@@ -25,7 +21,7 @@ void HeadlessApp::Step(int frames) {
 
 double HeadlessApp::ElapsedTarget(double seconds) { return Time::time + seconds; }
 
-bool HeadlessApp::TimeReached(double target) { return Time::time + kTimeSlack >= target; }
+bool HeadlessApp::TimeReached(double target) { return Time::Reached(target); }
 
 void HeadlessApp::Advance(double seconds) {
     double end = ElapsedTarget(seconds);

@@ -30,8 +30,6 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.25f;
 // Game time steps of a screenshot run when the game sets no frame rate.
 constexpr double kScreenshotFrameSeconds = 1.0 / 60;
-// Game time is a sum of float frame times; no frame is as short as this.
-constexpr double kTimeSlack = 1e-7;
 
 // Drivers that draw without showing anything; SDL falls back on them when there is no
 // display, so they count only when asked for.
@@ -327,7 +325,7 @@ bool SdlApp::SaveScreenshot(const std::string& path) const {
 int SdlApp::RunScreenshot() {
     double at = options_.quitAfter.value_or(0.0);
     // Fixed steps reach the moment exactly and as fast as the machine goes.
-    while (!quit_ && Time::time + kTimeSlack < at) {
+    while (!quit_ && !Time::Reached(at)) {
         int rate = appInfo_->TargetFrameRate();
         Step(rate > 0 ? 1.0 / rate : kScreenshotFrameSeconds);
     }
@@ -349,7 +347,7 @@ int SdlApp::RunRealTime() {
         float dt = std::min(float(now - last), kMaxFrameSeconds);
         last = now;
         Step(dt);
-        if (options_.quitAfter && Time::time + kTimeSlack >= *options_.quitAfter) quit_ = true;
+        if (options_.quitAfter && Time::Reached(*options_.quitAfter)) quit_ = true;
         Draw();
         Present();
     }
