@@ -11,7 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
 #include "game/scene/Art.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
 
