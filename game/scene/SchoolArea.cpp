@@ -101,7 +101,7 @@ SceneObject* BuildFigure(SceneObject& parent) {
     plateRenderer.color = Color(1, 1, 1, 0.88f);
     plateRenderer.SetSortingOrder(1);
 
-    figure.nameText = &Label(*root, "Name", {0, -1.1f}, {2.64f, 0.6f}, 0.23f, FontWeight::Bold, art::kText, 3);
+    figure.nameText = &Label(*root, "Name", {0, -1.1f}, {2.64f, 0.6f}, 0.205f, FontWeight::Bold, art::kText, 3);
     figure.nameText->lineSpacing = 1.05f;
     figure.earningText = &Label(*root, "Earning", {0, -1.6f}, {2.4f, 0.3f}, 0.24f, FontWeight::Black, kPositive, 3);
     figure.floatingText = &Label(*root, "Floating", {0, -1.6f}, {2.4f, 0.3f}, 0.26f, FontWeight::Black, kPositive, 7);
@@ -147,13 +147,13 @@ TagParts BuildTag(SceneObject& parent, const char* name, SpriteRef frameSprite, 
 }
 
 SceneObject* BuildGradeTag(SceneObject& parent) {
-    TagParts parts = BuildTag(parent, "GradeTag", art::Pill(), {GradeTag::kGradeWidth, 64}, Color::White(), 28,
-                              FontWeight::Bold, art::kText);
-    // A thin border: a slightly larger tinted copy behind the frame.
-    Image& border = CreateImage(*parts.frame->Owner().Parent(), "Border", Color::FromRgb(0x8FA3B8), art::Pill());
-    border.SetType(ImageType::Sliced);
-    border.Owner().SetAsFirstSibling();
-    RectTransform::Of(border.Owner()).Place({0.5f, 0.5f}, {GradeTag::kGradeWidth + 6, 70});
+    // The frame is the thin border; the white label fills it but for the border's width.
+    TagParts parts = BuildTag(parent, "GradeTag", art::Pill(), {GradeTag::kGradeWidth, 64},
+                              Color::FromRgb(0x8FA3B8), 28, FontWeight::Bold, art::kText);
+    Image& fill = CreateImage(parts.frame->Owner(), "Fill", Color::White(), art::Pill());
+    fill.SetType(ImageType::Sliced);
+    fill.Owner().SetAsFirstSibling();
+    RectTransform::Of(fill.Owner()).Stretch(3, 3, 3, 3);
     auto& tag = parts.root->AddComponent<GradeTag>();
     tag.gradeTagText = parts.text;
     tag.rectPos = &RectTransform::Of(parts.frame->Owner());
