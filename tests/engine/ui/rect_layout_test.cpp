@@ -238,7 +238,7 @@ protected:
         return (holder.y + holder.height) - (r.y + r.height);
     }
 
-    HeadlessApp app{0.01f, 1080, 1920};
+    HeadlessApp app{0.01, 1080, 1920};
     VerticalLayoutGroup* group = nullptr;
     std::vector<RectTransform*> rows;
 };
