@@ -9,12 +9,17 @@
 
 namespace game {
 
+std::shared_ptr<SubjectStatsNQnAData> FindKind(const KindList& elementary, const KindList& junior,
+                                               const KindList& senior, Teacher kind) {
+    for (const KindList* list : {&elementary, &junior, &senior})
+        for (const auto& record : *list)
+            if (record && record->teacher == kind) return record;
+    return nullptr;
+}
+
 std::shared_ptr<SubjectStatsNQnAData> SubjectStatdnQnADataAsset::GetSchoolQnAData(
     Teacher thisSubTeacher) const {
-    for (const KindList* list : {&ELEMENTARY_SCHOOL, &JUNIOR_HIGH_SCHOOL, &SENIOR__HIGH_SCHOOL})
-        for (const auto& record : *list)
-            if (record && record->teacher == thisSubTeacher) return record;
-    return nullptr;
+    return FindKind(ELEMENTARY_SCHOOL, JUNIOR_HIGH_SCHOOL, SENIOR__HIGH_SCHOOL, thisSubTeacher);
 }
 
 void SubjectStatdnQnADataAsset::ResetData() {

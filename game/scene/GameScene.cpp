@@ -5,11 +5,11 @@
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/SplashScreen.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/GameState.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GameState.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void BuildGameScene(Runtime& runtime) {
     runtime.Instantiate([](SceneObject& staging) {
         SceneObject* root = staging.CreateChild("Game");
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
-        BuildDataSets(*root, main);
+        const SceneValues values = BuildDataSets(*root, main);
 
         SceneObject* cameraObject = root->CreateChild("Main Camera");
         // Over the school building, where the principal's figure will stand.
@@ -36,7 +36,7 @@ void BuildGameScene(Runtime& runtime) {
         main.gameState = &gameState;
 
         main.splashScreenHandler = &BuildSplashScreen(*root);
-        main.gameplayScreenHandler = &BuildGameplayScreen(*root);
+        main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;

@@ -3,13 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/content/SceneValues.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 namespace game {
 
 using namespace engine;
 
-GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent) {
+GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& /*values*/) {
+    // The calendar, the first to take its tuning from the scene values, joins here.
     SceneObject* screen = parent.CreateChild("GameplayScreen");
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
     SceneObject* area = screen->CreateChild("GameArea");

@@ -12,7 +12,7 @@
 #include "engine/world/SpriteLoader.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
 

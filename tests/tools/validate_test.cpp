@@ -43,7 +43,7 @@ ContentSet GoodSet() {
     ContentSet s;
     s.dir = "assets";
     s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = true;
-    s.scene.incrementFrequency = 0.375f;
+    s.scene.dateTimeManager.incrementFrequency = 0.375f;
     for (int p = 0; p < 2; ++p) {
         auto k = Kind(Teacher::principal, SchoolCatagory::ELEMENTARY_SCHOOL, true);
         for (int n = 1; n <= 340; ++n) k->QnAList.push_back(Event(n));
@@ -192,9 +192,9 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
              }
          },
          "#10: hires Kind 7 at grade 1, before its school category can exist"},
-        {"day too long", [](ContentSet& s) { s.scene.incrementFrequency = 5; },
+        {"day too long", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 5; },
          "incrementFrequency must lie within 0.01 to 1"},
-        {"year too slow for grade 12", [](ContentSet& s) { s.scene.incrementFrequency = 1; },
+        {"year too slow for grade 12", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 1; },
          "the twelfth grade should open within it"},
     };
     for (const auto& c : cases) {

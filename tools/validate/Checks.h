@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/calendar/model/CalendarRules.h"
 #include "tools/validate/ContentSet.h"
 
 namespace tools {
-
-// The story counts 1 to 340, then starts again.
-inline constexpr int kLastNumber = 340;
 
 // The catalogue's records and events: kinds, principals, numbers, answers and
 // outcomes, hire questions and conversations, follow-ups, replacement chains.
@@ -26,7 +24,7 @@ void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>
 struct StoryReport {
     int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
     int numbersSkipped = 0;
-    double Coverage() const { return numbersOwned / 340.0; }
+    double Coverage() const { return numbersOwned / double(game::kLastSequenceNumber); }
     std::vector<std::string> hires;  // "N: Kind" in the order they happen
     int gradeAtEnd = 0;
     double secondsOfCalendar = 0;  // running time of the calendar over the pass

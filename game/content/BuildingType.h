@@ -1,6 +1,7 @@
 #pragma once
+// The kinds of campus building, as the buildings, their heads and their events name them.
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace game {
 
@@ -23,6 +24,6 @@ enum class BuildingType : std::int32_t {
 };
 
 // The name as written in logs ("library"); the number itself for values outside the list.
-std::string_view BuildingTypeName(BuildingType type);
+std::string BuildingTypeName(BuildingType type);
 
 }  // namespace game

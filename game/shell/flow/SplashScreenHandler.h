@@ -3,6 +3,7 @@
 // then the publisher's go-ahead switches to gameplay.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/shell/SceneReferences.h"
 
 namespace engine {
 class CanvasGroup;
@@ -11,7 +12,7 @@ class Slider;
 
 namespace game {
 
-class SplashScreenHandler : public engine::Behaviour {
+class SplashScreenHandler : public engine::Behaviour, public HasSceneReferences {
 public:
     engine::CanvasGroup* organizationSplashCanvasGroup = nullptr;
     engine::CanvasGroup* organizationLogoCanvasGroup = nullptr;
@@ -19,6 +20,7 @@ public:
     engine::Slider* loadingSlider = nullptr;
 
     void Init();
+    void DeclareReferences(ReferenceList& list) const override;
 
 private:
     engine::Routine SplashSequence();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/serial/Fields.h"
-#include "game/campus/BuildingType.h"
+#include "game/content/BuildingType.h"
 #include "game/content/BuildingEvents.h"
-#include "game/staff/TeachersData.h"
+#include "game/staff/model/TeachersData.h"
 
 namespace game {
 

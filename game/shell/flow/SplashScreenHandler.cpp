@@ -1,4 +1,4 @@
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/Finder.h"
-#include "game/shell/GameState.h"
+#include "game/shell/flow/GameState.h"
 #include "game/shell/Require.h"
 #include "game/shell/StateManager.h"
 
@@ -33,29 +33,40 @@ const std::function<void()>& GameStartedCallback() {
 
 }  // namespace
 
+void SplashScreenHandler::DeclareReferences(ReferenceList& list) const {
+    list.Add("organizationSplashCanvasGroup", organizationSplashCanvasGroup);
+    list.Add("organizationLogoCanvasGroup", organizationLogoCanvasGroup);
+    list.Add("gameSplashCanvasGroup", gameSplashCanvasGroup);
+    list.Add("loadingSlider", loadingSlider);
+}
+
 void SplashScreenHandler::Init() { StartRoutine(SplashSequence()); }
 
 engine::Routine SplashScreenHandler::SplashSequence() {
-    organizationLogoCanvasGroup->SetAlpha(0);
-    gameSplashCanvasGroup->SetAlpha(0);
-    organizationSplashCanvasGroup->Owner().SetActive(true);
-    Fade(organizationLogoCanvasGroup, 1, 2);
+    auto& makerPanel = Require(organizationSplashCanvasGroup, "organizationSplashCanvasGroup");
+    auto& logo = Require(organizationLogoCanvasGroup, "organizationLogoCanvasGroup");
+    auto& gamePanel = Require(gameSplashCanvasGroup, "gameSplashCanvasGroup");
+    auto& slider = Require(loadingSlider, "loadingSlider");
+
+    logo.SetAlpha(0);
+    gamePanel.SetAlpha(0);
+    makerPanel.Owner().SetActive(true);
+    Fade(&logo, 1, 2);
     co_await engine::Wait(3);
 
-    Fade(organizationLogoCanvasGroup, 0, 1);
+    Fade(&logo, 0, 1);
     co_await engine::Wait(2);
 
-    organizationSplashCanvasGroup->Owner().SetActive(false);
-    loadingSlider->SetValue(0);
-    gameSplashCanvasGroup->Owner().SetActive(true);
-    Fade(gameSplashCanvasGroup, 1, 0.1);
-    engine::Slider* slider = loadingSlider;
+    makerPanel.Owner().SetActive(false);
+    slider.SetValue(0);
+    gamePanel.Owner().SetActive(true);
+    Fade(&gamePanel, 1, 0.1);
+    engine::Slider* bar = &slider;
     engine::TweenFloat(
-        slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); },
-        1, 2);
+        bar, [bar] { return bar->Value(); }, [bar](float v) { bar->SetValue(v); }, 1, 2);
     co_await engine::Wait(3);
 
-    Fade(gameSplashCanvasGroup, 0, 1);
+    Fade(&gamePanel, 0, 1);
     engine::Services::Sdk().GameStarted(GameStartedCallback());
     co_await engine::NextFrame();
 }

@@ -1,10 +1,10 @@
-#include "game/shell/GameState.h"
+#include "game/shell/flow/GameState.h"
 
 #include "engine/core/SceneObject.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 // The holder of the two states and the states themselves.
 #include "engine/core/Component.h"
 #include "game/shell/IState.h"
+#include "game/shell/SceneReferences.h"
 
 namespace game {
 
@@ -17,10 +18,15 @@ public:
     void Exit() override;
 };
 
-class GameState : public engine::Behaviour {
+class GameState : public engine::Behaviour, public HasSceneReferences {
 public:
     SplashState* splashState = nullptr;
     GamePlayState* gamePlayState = nullptr;
+
+    void DeclareReferences(ReferenceList& list) const override {
+        list.Add("splashState", splashState);
+        list.Add("gamePlayState", gamePlayState);
+    }
 };
 
 }  // namespace game

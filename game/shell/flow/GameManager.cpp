@@ -1,10 +1,10 @@
-#include "game/shell/GameManager.h"
+#include "game/shell/flow/GameManager.h"
 
 #include "engine/platform/Services.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
-#include "game/shell/GameState.h"
+#include "game/shell/flow/GameState.h"
 #include "game/shell/Require.h"
 #include "game/shell/StateManager.h"
 
