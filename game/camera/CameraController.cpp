@@ -133,19 +133,29 @@ void CameraController::HandleDrag() {
     if (!canDrag) return;
     Camera& camera = Require(mainCamera, "mainCamera");
     SceneObject& rig = camera.Owner();
-    if (Input::GetMouseButtonDown(0)) dragOrigin = camera.ScreenToWorld(Input::MousePosition());
-    if (Input::GetMouseButton(0)) {
+    if (Input::GetMouseButtonDown(0)) {
+        dragOrigin = camera.ScreenToWorld(Input::MousePosition());
+        dragging_ = true;
+    }
+    // Only a press this step saw begin moves the view: one that began over the UI, under
+    // a popup or during a glide has no origin of its own.
+    if (Input::GetMouseButton(0) && dragging_) {
         const Vec2 p = rig.Position();
         const Vec2 w = camera.ScreenToWorld(Input::MousePosition());
         const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * Time::deltaTime);
         rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, Time::deltaTime));
     }
-    if (Input::GetMouseButtonUp(0)) ClampCameraPosition();
+    if (Input::GetMouseButtonUp(0)) {
+        dragging_ = false;
+        ClampCameraPosition();
+    }
 }
 
 Vec2 CameraController::ClampToBounds(Vec2 target) const {
     auto clampAxis = [](float v, float lo, float hi, float half) {
-        if (v < lo + half) return lo + half;  // the lower edge wins when the view is wider
+        // A view wider than the area keeps to its lower edge whatever the target, so a
+        // drag cannot flip it between the two edges.
+        if (v < lo + half || hi - half < lo + half) return lo + half;
         if (v > hi - half) return hi - half;
         return v;
     };
