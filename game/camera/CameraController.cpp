@@ -117,13 +117,13 @@ void CameraController::HandleZoom() {
         const Touch& b = Input::GetTouch(1);
         const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Length();
         const float now = (a.position - b.position).Length();
-        SetSize(std::clamp(Size() + (before - now) * zoomSpeed * Time::deltaTime, minZoom, maxZoom));
+        SetSize(std::clamp(Size() + (before - now) * zoomSpeed * float(Time::deltaTime), minZoom, maxZoom));
     }
 
     const float target = Require(cameraZoomSlider, "cameraZoomSlider").Value();
     const float size = Size();
     if (std::fabs(target - size) > kSliderDeadZone) {
-        const float t = std::clamp(Time::deltaTime * kSliderEaseRate, 0.f, 1.f);
+        const float t = std::clamp(float(Time::deltaTime) * kSliderEaseRate, 0.f, 1.f);
         Require(mainCamera, "mainCamera").orthographicSize = size + (target - size) * t;
     }
     CalculateCameraBounds();
@@ -142,8 +142,8 @@ void CameraController::HandleDrag() {
     if (Input::GetMouseButton(0) && dragging_) {
         const Vec2 p = rig.Position();
         const Vec2 w = camera.ScreenToWorld(Input::MousePosition());
-        const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * Time::deltaTime);
-        rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, Time::deltaTime));
+        const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * float(Time::deltaTime));
+        rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, float(Time::deltaTime)));
     }
     if (Input::GetMouseButtonUp(0)) {
         dragging_ = false;

@@ -20,6 +20,10 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_EQ(shot.options.screenshot, "a.png");
     EXPECT_EQ(shot.options.renderer, "software");
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
+    auto chosen = ParseOptions({"--renderer", "auto"});
+    EXPECT_EQ(chosen.error, "");
+    EXPECT_EQ(chosen.options.renderer, "auto");
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {

@@ -19,7 +19,7 @@ TEST(ButtonPreTest, AHeldButtonRepeatsItsClickAtTheHoldInterval) {
     for (const Case& c : cases) {
         engine::HeadlessApp app;
         engine::Canvas& canvas = engine::CreateCanvas(app.GetRuntime(), "Canvas");
-        engine::Button& button = engine::CreateButton(canvas.Owner(), "Plus", "+");
+        engine::Button& button = *engine::CreateButton(canvas.Owner(), "Plus", "+").button;
         engine::RectTransform::Of(button.Owner()).Place({0.5f, 0.5f}, {200, 200});
         button.Owner().AddComponent<game::ButtonPre>();
         int clicks = 0;
