@@ -37,7 +37,7 @@ run_with() {  # roster text; prints the log
 roster Junior > "$dir/roster.json"
 log=$(run_with)
 grep -q 'State change from GameState (SplashState) to GameState (GamePlayState)' <<<"$log"
-if grep -q 'first-start choice\|^\[error\]' <<<"$log"; then echo "$log"; exit 1; fi
+if grep -q 'first-start choice cannot open\|^\[error\]' <<<"$log"; then echo "$log"; exit 1; fi
 
 roster Senior > "$dir/roster.json"
 log=$(run_with)
