@@ -35,7 +35,11 @@ void TeacherManager::DrawConnection(const SceneObject& parent, const SceneObject
     renderer.SetColor(lineColor);
     renderer.SetSortingOrder(-10);
     const auto points = ConnectionPoints(parent.Position(), child.Position(), child.GetComponent<SchoolTag>() != nullptr);
-    renderer.points.assign(points.begin(), points.end());
+    // A child straight below its parent makes an elbow of no width: its two corners
+    // coincide, and a zero-length segment would draw a notch.
+    renderer.points.clear();
+    for (Vec2 p : points)
+        if (renderer.points.empty() || !(renderer.points.back() == p)) renderer.points.push_back(p);
 }
 
 void TeacherManager::DrawConnections(const SchoolHierarchy& node) {
