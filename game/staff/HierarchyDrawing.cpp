@@ -1,4 +1,6 @@
 // The chart's layout and its elbow lines.
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/world/LineRenderer.h"
 #include "game/shell/Require.h"
@@ -35,11 +37,17 @@ void TeacherManager::DrawConnection(const SceneObject& parent, const SceneObject
     renderer.SetColor(lineColor);
     renderer.SetSortingOrder(-10);
     const auto points = ConnectionPoints(parent.Position(), child.Position(), child.GetComponent<SchoolTag>() != nullptr);
-    // A child straight below its parent makes an elbow of no width: its two corners
-    // coincide, and a zero-length segment would draw a notch.
-    renderer.points.clear();
-    for (Vec2 p : points)
-        if (renderer.points.empty() || !(renderer.points.back() == p)) renderer.points.push_back(p);
+    // A child straight below its parent makes an elbow of no width: its corners fall on
+    // the straight line, and a corner there would draw a notch.
+    renderer.points.assign(points.begin(), points.end());
+    auto& pts = renderer.points;
+    for (std::size_t i = 1; i + 1 < pts.size();) {
+        const Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
+        if (std::abs(a.x * b.y - a.y * b.x) < 1e-4f)
+            pts.erase(pts.begin() + std::ptrdiff_t(i));
+        else
+            ++i;
+    }
 }
 
 void TeacherManager::DrawConnections(const SchoolHierarchy& node) {
