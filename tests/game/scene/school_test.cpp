@@ -8,6 +8,7 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/calendar/model/CalendarEvents.h"
@@ -362,6 +363,29 @@ TEST_F(SchoolTest, ATeacherOfFiftyNineRetiresAtTheYearChange) {
     EXPECT_TRUE(PopupOpen(PopupType::TeacherRetirePopup));
     EXPECT_EQ(PopupManager::PupupCount, 1);
     EXPECT_TRUE(calendar_state::isPaused);
+}
+
+TEST_F(SchoolTest, TappingAFigureOpensItsProfileAndPausesTheCalendar) {
+    StartNewSchool();
+    AddPopupManager();
+    int pauses = 0;
+    auto counting = calendar_events::pauseDateTimer.Connect([&] { ++pauses; });
+    engine::Camera& camera = *engine::Camera::Main();
+    app->Advance(1);  // the camera's glide to the new grade has ended
+    const Vec2 figure = Figure(1)->Owner().Position();
+    camera.Owner().SetPosition(figure);
+    app->Step();
+    const Vec2 screen = camera.WorldToScreen(figure);
+    // Pressed on the figure and released off it: nothing.
+    app->Press(screen);
+    app->Step();
+    app->Release(screen + Vec2{400, 0});
+    app->Step(2);
+    EXPECT_FALSE(PopupOpen(PopupType::teacherProfilePopup));
+    app->Tap(screen);
+    app->Step();
+    EXPECT_TRUE(PopupOpen(PopupType::teacherProfilePopup));
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(SchoolTest, EmojiShowForTheResultAndAllClearAfterASecondAndAHalf) {
