@@ -36,6 +36,7 @@ int Validate(const std::string& dir) {
     tools::CheckCatalogue(set, problems);
     tools::CheckPeopleAndAvatars(set, problems);
     tools::CheckArt(set, LoadArt, problems);
+    tools::CheckSceneValues(set, problems);
     auto story = tools::WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", tools::FormatProblem(p).c_str());
     std::printf("story: %d of 340 numbers owned on the first pass (%.1f %%), %d skipped; "

@@ -286,3 +286,22 @@ TEST(ValidateTest, ArtThatIsMissingOrDoesNotLoadIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValidateTest, TheSectionHeadTableMustCoverEveryMeanStat) {
+    ContentSet s;
+    s.hasScene = true;
+    std::vector<Problem> problems;
+    CheckSceneValues(s, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(Mentions(problems, "no row covers the mean stat -100 to 100")) << All(problems);
+    s.scene.teacherManager.hireAndEnrollValues = {{-100, 9, 1, 1}, {11, 99, 1, 1}};
+    problems.clear();
+    CheckSceneValues(s, problems);
+    std::vector<std::string> messages;
+    for (const auto& p : problems) messages.push_back(p.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"no row covers the mean stat 10", "no row covers the mean stat 100"}));
+}
+
+}  // namespace

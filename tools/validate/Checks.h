@@ -21,6 +21,9 @@ using ArtLoader = std::function<bool(const std::string& path, std::string& error
 // Every art file the avatars name, and every SVG under art/, exists and loads.
 void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>& problems);
 
+// The scene values: the section-head table covers every mean stat from -100 to 100.
+void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
+
 struct StoryReport {
     int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
     int numbersSkipped = 0;
