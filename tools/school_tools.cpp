@@ -35,6 +35,7 @@ int Validate(const std::string& dir) {
     auto set = tools::ReadContent(dir, problems);
     tools::CheckCatalogue(set, problems);
     tools::CheckPeopleAndAvatars(set, problems);
+    tools::CheckSceneValues(set, problems);
     tools::CheckArt(set, LoadArt, problems);
     auto story = tools::WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", tools::FormatProblem(p).c_str());
