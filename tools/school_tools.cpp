@@ -35,8 +35,8 @@ int Validate(const std::string& dir) {
     auto set = tools::ReadContent(dir, problems);
     tools::CheckCatalogue(set, problems);
     tools::CheckPeopleAndAvatars(set, problems);
-    tools::CheckArt(set, LoadArt, problems);
     tools::CheckSceneValues(set, problems);
+    tools::CheckArt(set, LoadArt, problems);
     auto story = tools::WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", tools::FormatProblem(p).c_str());
     std::printf("story: %d of 340 numbers owned on the first pass (%.1f %%), %d skipped; "

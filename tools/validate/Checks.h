@@ -16,13 +16,14 @@ void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems);
 // People of both genders; avatars with sprites, unique ids and both genders.
 void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems);
 
+// The scene values: the camera's zoom limits hold its start views and nest the map's;
+// the section-head table covers every mean stat from -100 to 100.
+void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
+
 // Whether an art file loads; the tool passes a real image loader.
 using ArtLoader = std::function<bool(const std::string& path, std::string& error)>;
 // Every art file the avatars name, and every SVG under art/, exists and loads.
 void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>& problems);
-
-// The scene values: the section-head table covers every mean stat from -100 to 100.
-void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
 
 struct StoryReport {
     int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
