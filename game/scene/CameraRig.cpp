@@ -14,7 +14,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/PlayerInterection.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/shell/GameplayScreenHandler.h"

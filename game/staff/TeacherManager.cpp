@@ -8,7 +8,7 @@
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/interface/PopupAsset.h"
 #include "game/interface/PopupManager.h"

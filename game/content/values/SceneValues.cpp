@@ -1,4 +1,4 @@
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 
 #include "game/content/ContentFiles.h"
 
