@@ -5,6 +5,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/content/values/SceneValues.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SectionArea.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 namespace game {
@@ -25,6 +26,7 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValue
     BuildSchoolArea(*area, values);
     area->SetActive(false);
     handler.gameAreaObj = area;
+    BuildSectionArea(*screen, values);
     screen->SetActive(false);
     return handler;
 }

@@ -2,6 +2,7 @@
 
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SectionArea.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     std::vector<SceneTemplate> all;
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
+    for (auto& t : SectionTemplates()) all.push_back(std::move(t));
     return all;
 }
 

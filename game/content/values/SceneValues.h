@@ -2,12 +2,15 @@
 // The tuning values set on the scene's components, authored in the scene values file:
 // one member per component, named after it. The code's defaults stand where the file
 // cannot be read.
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/serial/Fields.h"
+#include "game/content/TeacherKind.h"
 #include "game/staff/model/HireAndEnroll.h"
+#include "game/staff/model/TeachersData.h"
 
 namespace game {
 
@@ -43,10 +46,28 @@ struct CameraValues {
     float lastMapZoom = 5;
 };
 
+// One slot of the section-head area: its section, the teacher kind it hands the picker
+// and the enrolment at which it opens.
+struct SectionHeadValues {
+    SectionHeadType sectionHead = SectionHeadType::none;
+    Teacher teacherFilter = Teacher::principal;
+    std::int32_t unlockThreshold = 0;
+};
+
+// The slots in display order.
+struct SectionHeadManagerValues {
+    std::vector<SectionHeadValues> sectionHeads = {
+        {SectionHeadType::elementrySectionHead, Teacher::LanguageTeacher, 10000},
+        {SectionHeadType::juniorHighSectionHead, Teacher::MathTeacherJR, 40000},
+        {SectionHeadType::seniorHighSectionHead, Teacher::ScienceTeacherSR, 100000},
+    };
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
     CameraValues cameraController;
+    SectionHeadManagerValues sectionHeadManager;
 };
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
@@ -99,10 +120,27 @@ struct engine::RecordFields<game::CameraValues> {
 };
 
 template <>
+struct engine::RecordFields<game::SectionHeadValues> {
+    static constexpr auto List() {
+        using S = game::SectionHeadValues;
+        return std::tuple{Field("sectionHead", &S::sectionHead), Field("teacherFilter", &S::teacherFilter),
+                          Field("unlockThreshold", &S::unlockThreshold)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::SectionHeadManagerValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("sectionHeads", &game::SectionHeadManagerValues::sectionHeads)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
                           Field("teacherManager", &game::SceneValues::teacherManager),
-                          Field("cameraController", &game::SceneValues::cameraController)};
+                          Field("cameraController", &game::SceneValues::cameraController),
+                          Field("sectionHeadManager", &game::SceneValues::sectionHeadManager)};
     }
 };

@@ -6,6 +6,7 @@
 #include "game/persistence/DBRepo.h"
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
+#include "game/sections/SectionHeadManager.h"
 #include "game/shell/Require.h"
 #include "game/staff/TeacherManager.h"
 
@@ -24,8 +25,9 @@ void GameplayScreenHandler::Init() {
         area_flags::isMainGameArea = true;
         camera.SetToArea(true);
     }
-    // The campus and the section heads join here as those parts of the game arrive.
+    // The campus joins here when that part of the game arrives.
     teacherManager = area.GetComponentInChildren<TeacherManager>(true);
+    sectionHeadManager = Owner().GetComponentInChildren<SectionHeadManager>(true);
     Require(teacherManager, "the game area's TeacherManager").Init();
 }
 
