@@ -245,9 +245,9 @@ SceneObject& PanelRoot(SceneObject& parent, const char* name) {
 
 FireConfirmPopup& BuildFireConfirm(SceneObject& area) {
     SceneObject& root = PanelRoot(area, "FireConfirmPopup");
-    PopupCard card = BuildPopupCard(root, "Confirm", 600, "Remove head");
+    PopupCard card = BuildPopupCard(root, "Confirm", 540, "Remove head");
     auto& confirm = root.AddComponent<FireConfirmPopup>();
-    confirm.confirmText = &AddCardText(*card.card, "ConfirmText", kPopupTitleBarHeight + 40, 240);
+    confirm.confirmText = &AddCardText(*card.card, "ConfirmText", kPopupTitleBarHeight + 30, 190);
     Button& yes = AddCardButton(*card.card, "ConfirmButton", "Remove", 60);
     yes.Owner().GetComponent<Image>()->SetColor(style::negativeColor);
     RectTransform::Of(yes.Owner()).Place({0.5f, 0}, {380, 120}, {210, 60}, {0.5f, 0});
@@ -344,7 +344,7 @@ SectionArea BuildSectionArea(SceneObject& screen, const SceneValues& values) {
     SceneObject& area = background.Owner();
 
     Label(area, "Heading", "Section heads", style::titleText, {0, 26}, {1080, 70}, HAlign::Center);
-    Label(area, "Subheading", "Each head adds its prestige and enrolment to the school's", style::smallText,
+    Label(area, "Subheading", "A head adds its prestige and enrolment to the school", style::smallText,
           {0, 96}, {1080, 44}, HAlign::Center);
 
     float top = 170;
