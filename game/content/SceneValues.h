@@ -4,8 +4,10 @@
 // cannot be read.
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/serial/Fields.h"
+#include "game/staff/model/HireAndEnroll.h"
 
 namespace game {
 
@@ -13,8 +15,17 @@ struct CalendarValues {
     float incrementFrequency = 0.375f;  // seconds of running per day
 };
 
+// The roster's chart and its section-head table.
+struct TeacherManagerValues {
+    float horizontalSpacing = 3;
+    float verticalSpacing = 4;
+    std::string lineColor = "#8FA3B8";
+    std::vector<HireAndEnroll> hireAndEnrollValues;
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
+    TeacherManagerValues teacherManager;
 };
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
@@ -31,8 +42,20 @@ struct engine::RecordFields<game::CalendarValues> {
 };
 
 template <>
+struct engine::RecordFields<game::TeacherManagerValues> {
+    static constexpr auto List() {
+        using T = game::TeacherManagerValues;
+        return std::tuple{Field("horizontalSpacing", &T::horizontalSpacing),
+                          Field("verticalSpacing", &T::verticalSpacing),
+                          Field("lineColor", &T::lineColor),
+                          Field("hireAndEnrollValues", &T::hireAndEnrollValues)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
-        return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager)};
+        return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
+                          Field("teacherManager", &game::SceneValues::teacherManager)};
     }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SchoolArea.h"
 #include "game/shell/SceneReferences.h"
 #include "game/shell/StateManager.h"
 
@@ -52,6 +53,19 @@ TEST(SceneReferencesTest, EveryReferenceTheSceneDeclaresIsSet) {
     });
     EXPECT_TRUE(missing.empty()) << missing.front();
     StateManager::curruntState = nullptr;
+}
+
+// Every template the scene makes objects from at run time, built on its own.
+TEST(SceneReferencesTest, EveryTemplateSetsItsReferences) {
+    engine::ScopedServices services;
+    engine::HeadlessApp app;
+    for (const auto& t : SchoolTemplates()) {
+        engine::SceneObject* host = app.GetRuntime().CreateObject("Host");
+        engine::SceneObject* built = t.build(*host);
+        ASSERT_NE(built, nullptr) << t.name;
+        const auto missing = MissingReferences(*built);
+        EXPECT_TRUE(missing.empty()) << t.name << ": " << missing.front();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "game/interface/MessagePopup.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/calendar/model/CalendarEvents.h"
+#include "game/interface/PopupManager.h"
+#include "game/shell/AreaFlags.h"
+#include "game/shell/Finder.h"
+#include "game/shell/Require.h"
+#include "game/shell/TutorialFlags.h"
+
+namespace game {
+
+void MessagePopup::InitMessage(const std::string& message, std::optional<std::string> title) {
+    if (area_flags::isMainGameArea) calendar_events::pauseDateTimer.Raise();
+    if (area_flags::isonMapArea) calendar_events::pauseMapTimer.Raise();
+    Require(messageText, "messageText").SetText(message);
+    if (title) Require(titleText, "titleText").SetText(*title);
+    engine::Button& button = Require(closeButton, "closeButton");
+    // The alert's close replaces whatever the template bound to the button.
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener([this] { ClosePopup(); });
+}
+
+void MessagePopup::ClosePopup() {
+    tutorial_flags::userClicked = true;
+    // A calendar goes on only when this is the last popup open.
+    if (area_flags::isMainGameArea && PopupManager::PupupCount == 1)
+        calendar_events::startDateTimer.Raise();
+    if (area_flags::isonMapArea && PopupManager::PupupCount == 1)
+        calendar_events::startMapTimer.Raise();
+    Require(Finder::popupManager, "popupManager").HidePopup(this);
+    engine::Destroy(&Owner());
+}
+
+void MessagePopup::DeclareReferences(ReferenceList& list) const {
+    list.Add("titleText", titleText);
+    list.Add("messageText", messageText);
+    list.Add("closeButton", closeButton);
+}
+
+}  // namespace game
