@@ -23,9 +23,15 @@ struct TeacherManagerValues {
     std::vector<HireAndEnroll> hireAndEnrollValues;
 };
 
+// The stand-alone sample chart.
+struct HierarchyManagerValues {
+    std::string lineColor = "#8FA3B8";
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
+    HierarchyManagerValues hierarchyManager;
 };
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
@@ -53,9 +59,17 @@ struct engine::RecordFields<game::TeacherManagerValues> {
 };
 
 template <>
+struct engine::RecordFields<game::HierarchyManagerValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("lineColor", &game::HierarchyManagerValues::lineColor)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
-                          Field("teacherManager", &game::SceneValues::teacherManager)};
+                          Field("teacherManager", &game::SceneValues::teacherManager),
+                          Field("hierarchyManager", &game::SceneValues::hierarchyManager)};
     }
 };

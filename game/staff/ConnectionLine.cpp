@@ -1,14 +1,27 @@
 #include "game/staff/ConnectionLine.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
+
 namespace game {
 
-engine::LineRenderer& DrawConnectionLine(engine::SceneObject& connectionParent, engine::Color color,
-                                         const ElbowPoints& points) {
-    auto& line = connectionParent.CreateChild("Connection")->AddComponent<engine::LineRenderer>();
-    line.SetWidth(kConnectionWidth);
-    line.SetColor(color);
-    line.points.assign(points.begin(), points.end());
-    return line;
+engine::SceneObject& DrawConnectionLine(engine::SceneObject& connectionParent, engine::Color color,
+                                        const std::array<engine::Vec2, 4>& points) {
+    engine::SceneObject* line = connectionParent.CreateChild("Connection");
+    auto& renderer = line->AddComponent<engine::LineRenderer>();
+    renderer.SetWidth(0.1f);
+    renderer.SetColor(color);
+    renderer.SetSortingOrder(-10);
+    renderer.points.assign(points.begin(), points.end());
+    return *line;
+}
+
+void ReadLineColor(const std::string& text, std::string_view owner, engine::Color& color) {
+    if (auto c = engine::ParseColorValue(text))
+        color = *c;
+    else
+        engine::Log::Error(std::string(owner) + ": the chart's line colour \"" + text +
+                           "\" is not a colour; the default stays");
 }
 
 }  // namespace game

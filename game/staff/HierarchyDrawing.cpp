@@ -1,7 +1,7 @@
 // The chart's layout and its elbow lines.
 #include "engine/core/SceneObject.h"
-#include "engine/world/LineRenderer.h"
 #include "game/shell/Require.h"
+#include "game/staff/ConnectionLine.h"
 #include "game/staff/GradeTag.h"
 #include "game/staff/TeacherManager.h"
 #include "game/staff/model/HierarchyLayout.h"
@@ -28,14 +28,9 @@ void TeacherManager::PositionHierarchy(const SchoolHierarchy& root) {
 }
 
 void TeacherManager::DrawConnection(const SceneObject& parent, const SceneObject& child) {
-    SceneObject* line = Require(connectionParent, "TeacherManager.connectionParent").CreateChild("Connection");
-    lineList.push_back(line);
-    auto& renderer = line->AddComponent<LineRenderer>();
-    renderer.SetWidth(0.1f);
-    renderer.SetColor(lineColor);
-    renderer.SetSortingOrder(-10);
     const auto points = ConnectionPoints(parent.Position(), child.Position(), child.GetComponent<SchoolTag>() != nullptr);
-    renderer.points.assign(points.begin(), points.end());
+    lineList.push_back(
+        &DrawConnectionLine(Require(connectionParent, "TeacherManager.connectionParent"), lineColor, points));
 }
 
 void TeacherManager::DrawConnections(const SchoolHierarchy& node) {

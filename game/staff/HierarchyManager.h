@@ -4,10 +4,13 @@
 // every grade, joined by elbow lines. It keeps no game state; it shows the chart's
 // shape with placeholder figures and tags.
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "game/content/SceneValues.h"
+#include "game/content/TeacherKind.h"
 #include "game/shell/SceneReferences.h"
 #include "game/staff/HierarchyConnection.h"
 
@@ -23,6 +26,7 @@ public:
     engine::Color lineColor;                          // scene
     std::shared_ptr<HierarchyConnection> rootNode;
 
+    void SetValues(const HierarchyManagerValues& values);
     void DeclareReferences(ReferenceList& list) const override;
 
 protected:
@@ -31,7 +35,8 @@ protected:
 private:
     std::shared_ptr<HierarchyConnection> AddNode(const engine::Template& from, engine::SceneObject& parent,
                                                  std::string name, std::string objectName,
-                                                 int siblingIndex);
+                                                 int siblingIndex,
+                                                 std::optional<SchoolCatagory> category);
     void DrawLines(const HierarchyConnection& node);
 };
 

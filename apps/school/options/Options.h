@@ -7,6 +7,10 @@
 
 namespace app {
 
+// The scenes the game can open: the game itself and the stand-alone sample chart.
+inline constexpr const char* kGameScene = "game";
+inline constexpr const char* kHierarchySampleScene = "hierarchy-sample";
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -15,6 +19,7 @@ struct Options {
     std::optional<double> quitAfter;      // seconds of game time
     std::string screenshot;               // PNG written at quitAfter, then exit
     std::string renderer;                 // "software" forces the software renderer
+    std::string scene = kGameScene;       // one of kScenes
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/content/TeacherKind.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ inline constexpr float kSampleOffset = 5;
 
 struct SampleSection {
     std::string_view name;
+    SchoolCatagory category;
     int siblingIndex;
     int gradeCount;
     std::vector<std::string_view> posts;  // the same posts under every grade
