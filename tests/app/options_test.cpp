@@ -24,6 +24,10 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     auto sample = ParseOptions({"--scene", "hierarchy-sample"});
     ASSERT_EQ(sample.error, "");
     EXPECT_EQ(sample.options.scene, app::kHierarchySampleScene);
+    EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
+    auto chosen = ParseOptions({"--renderer", "auto"});
+    EXPECT_EQ(chosen.error, "");
+    EXPECT_EQ(chosen.options.renderer, "auto");
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {

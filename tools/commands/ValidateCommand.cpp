@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetPaths.h"
 #include "tools/commands/CommandLine.h"
 #include "tools/validate/Checks.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 constexpr const char* kHelpText =
     "Usage: school-tools validate [DIR]\n"
-    "  checks the authored content of DIR (default: assets): the catalogue, the people,\n"
-    "  the avatars and their art, and a walk through the story's first pass\n";
+    "  checks the authored content of DIR (default: the game's assets): the catalogue,\n"
+    "  the people, the avatars and their art, and a walk through the story's first pass\n";
 
 bool LoadArt(const std::string& path, std::string& error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -40,7 +41,7 @@ bool LoadArt(const std::string& path, std::string& error) {
 int ValidateCommand(const Args& args) {
     auto line = ParseCommandLine(args, {}, 1);
     if (int code = HandleUsage(line, "validate", kHelpText); code >= 0) return code;
-    std::string dir = line.words.empty() ? "assets" : line.words[0];
+    std::string dir = line.words.empty() ? engine::AssetPaths::Root() : line.words[0];
     std::vector<Problem> problems;
     auto set = ReadContent(dir, problems);
     CheckCatalogue(set, problems);

@@ -18,8 +18,10 @@ struct Options {
     std::optional<std::uint32_t> seed;    // empty: seeded from the clock
     std::optional<double> quitAfter;      // seconds of game time
     std::string screenshot;               // PNG written at quitAfter, then exit
-    std::string renderer;                 // "software" forces the software renderer
-    std::string scene = kGameScene;       // one of kScenes
+    // "auto": SDL's choice, a hardware renderer when one works, else software;
+    // "software": the software renderer always.
+    std::string renderer = "auto";
+    std::string scene = kGameScene;       // kGameScene or kHierarchySampleScene
 };
 
 struct ParseResult {
