@@ -28,9 +28,30 @@ struct HierarchyManagerValues {
     std::string lineColor = "#8FA3B8";
 };
 
+struct PointValues {
+    float x = 0;
+    float y = 0;
+};
+
+// Zoom is the camera's orthographic size: half the visible height in world units.
+struct CameraValues {
+    float zoomSpeed = 0.5f;
+    float minZoom = 2;
+    float maxZoom = 10;
+    float mapMinZoom = 2;
+    float mapMaxZoom = 10;
+    float dragSpeed = 1;
+    float dragSmoothTime = 0.2f;  // seconds the drag's damping takes to settle
+    float focusSeconds = 0.5f;    // length of the glide to a point of interest
+    PointValues lastMainGamePosition;
+    float lastMainGameZoom = 5;
+    float lastMapZoom = 5;
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
+    CameraValues cameraController;
     HierarchyManagerValues hierarchyManager;
 };
 
@@ -66,10 +87,36 @@ struct engine::RecordFields<game::HierarchyManagerValues> {
 };
 
 template <>
+struct engine::RecordFields<game::PointValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("x", &game::PointValues::x), Field("y", &game::PointValues::y)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::CameraValues> {
+    static constexpr auto List() {
+        using C = game::CameraValues;
+        return std::tuple{Field("zoomSpeed", &C::zoomSpeed),
+                          Field("minZoom", &C::minZoom),
+                          Field("maxZoom", &C::maxZoom),
+                          Field("mapMinZoom", &C::mapMinZoom),
+                          Field("mapMaxZoom", &C::mapMaxZoom),
+                          Field("dragSpeed", &C::dragSpeed),
+                          Field("dragSmoothTime", &C::dragSmoothTime),
+                          Field("focusSeconds", &C::focusSeconds),
+                          Field("lastMainGamePosition", &C::lastMainGamePosition),
+                          Field("lastMainGameZoom", &C::lastMainGameZoom),
+                          Field("lastMapZoom", &C::lastMapZoom)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
                           Field("teacherManager", &game::SceneValues::teacherManager),
+                          Field("cameraController", &game::SceneValues::cameraController),
                           Field("hierarchyManager", &game::SceneValues::hierarchyManager)};
     }
 };

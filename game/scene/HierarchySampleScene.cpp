@@ -13,8 +13,8 @@
 #include "engine/world/WorldRenderer.h"
 #include "game/content/ContentManifest.h"
 #include "game/content/SceneValues.h"
-#include "game/scene/Art.h"
-#include "game/scene/SchoolArea.h"
+#include "game/interface/Style.h"
+#include "game/scene/SceneTemplates.h"
 #include "game/staff/HierarchyManager.h"
 #include "game/staff/TeacherProfile.h"
 
@@ -56,9 +56,9 @@ protected:
     }
 };
 
-// The school's templates by name.
+// A template of the scene's table by name.
 Template SchoolTemplate(const std::string& name) {
-    for (auto& t : SchoolTemplates())
+    for (auto& t : SceneTemplates())
         if (t.name == name) return t.build;
     return nullptr;
 }
@@ -90,7 +90,7 @@ void BuildHierarchySampleScene(Runtime& runtime) {
         SceneObject* root = staging.CreateChild("HierarchySample");
         SceneObject* cameraObject = root->CreateChild("Main Camera");
         auto& camera = cameraObject->AddComponent<Camera>();
-        camera.backgroundColor = art::kSky;
+        camera.backgroundColor = style::skyColor;
         camera.orthographicSize = 10;
         camera.MakeMain();
 

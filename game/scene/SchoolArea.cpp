@@ -13,6 +13,7 @@
 #include "engine/world/WorldText.h"
 #include "game/camera/PlayerInterection.h"
 #include "game/content/SceneValues.h"
+#include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/staff/GradeTag.h"
 #include "game/staff/TeacherManager.h"
@@ -25,13 +26,13 @@ using namespace engine;
 
 namespace {
 
-// The category colours of tags and portrait rings.
-constexpr Color kElementary = Color::FromRgb(0x7CC576);
-constexpr Color kJunior = Color::FromRgb(0x5FA8E8);
-constexpr Color kSenior = Color::FromRgb(0xB38BE0);
-constexpr Color kGold = Color::FromRgb(0xF5B301);
-constexpr Color kPositive = Color::FromRgb(0x2EAA4A);
-constexpr Color kNegative = Color::FromRgb(0xE04848);
+// The category colours of tags and portrait rings; the principal's ring is gold.
+constexpr Color kElementary = style::elementaryColor;
+constexpr Color kJunior = style::juniorColor;
+constexpr Color kSenior = style::seniorColor;
+constexpr Color kGold = style::cashColor;
+constexpr Color kPositive = style::positiveColor;
+constexpr Color kNegative = style::negativeColor;
 
 SpriteRenderer& Sprite(SceneObject& parent, const char* name, SpriteRef sprite, Vec2 at, Vec2 size,
                        int order, Color tint = Color::White()) {
@@ -85,7 +86,7 @@ SceneObject* BuildFigure(SceneObject& parent) {
     SceneObject* badge = root->CreateChild("AgeBadge");
     badge->SetLocalPosition({-0.6f, -0.5f});
     Sprite(*badge, "Rim", disc, {0, 0}, {0.56f, 0.56f}, 3, Color::White());
-    Sprite(*badge, "Fill", disc, {0, 0}, {0.48f, 0.48f}, 4, art::kAccent);
+    Sprite(*badge, "Fill", disc, {0, 0}, {0.48f, 0.48f}, 4, style::accentColor);
     figure.ageText = &Label(*badge, "Age", {0, 0}, {0.5f, 0.4f}, 0.24f, FontWeight::Black, Color::White(), 5);
 
     figure.sectionHeadBadge = &Sprite(*root, "SectionHeadBadge", LoadSprite("art/ui/star.svg"), {0.58f, 0.56f},
@@ -101,7 +102,7 @@ SceneObject* BuildFigure(SceneObject& parent) {
     plateRenderer.color = Color(1, 1, 1, 0.88f);
     plateRenderer.SetSortingOrder(1);
 
-    figure.nameText = &Label(*root, "Name", {0, -1.1f}, {2.64f, 0.6f}, 0.205f, FontWeight::Bold, art::kText, 3);
+    figure.nameText = &Label(*root, "Name", {0, -1.1f}, {2.64f, 0.6f}, 0.205f, FontWeight::Bold, style::textColor, 3);
     figure.nameText->lineSpacing = 1.05f;
     figure.earningText = &Label(*root, "Earning", {0, -1.6f}, {2.4f, 0.3f}, 0.24f, FontWeight::Black, kPositive, 3);
     figure.floatingText = &Label(*root, "Floating", {0, -1.6f}, {2.4f, 0.3f}, 0.26f, FontWeight::Black, kPositive, 7);
@@ -149,7 +150,7 @@ TagParts BuildTag(SceneObject& parent, const char* name, SpriteRef frameSprite, 
 SceneObject* BuildGradeTag(SceneObject& parent) {
     // The frame is the thin border; the white label fills it but for the border's width.
     TagParts parts = BuildTag(parent, "GradeTag", art::Pill(), {GradeTag::kGradeWidth, 64},
-                              Color::FromRgb(0x8FA3B8), 28, FontWeight::Bold, art::kText);
+                              style::lineColor, 28, FontWeight::Bold, style::textColor);
     Image& fill = CreateImage(parts.frame->Owner(), "Fill", Color::White(), art::Pill());
     fill.SetType(ImageType::Sliced);
     fill.Owner().SetAsFirstSibling();
@@ -177,7 +178,7 @@ SceneObject* BuildSchoolTag(SceneObject& parent) {
 
 }  // namespace
 
-std::vector<NamedTemplate> SchoolTemplates() {
+std::vector<SceneTemplate> SchoolTemplates() {
     return {{"characterTemplate", BuildFigure}, {"gradeTemplate", BuildGradeTag}, {"schoolTemplate", BuildSchoolTag}};
 }
 

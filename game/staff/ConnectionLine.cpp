@@ -12,7 +12,10 @@ engine::SceneObject& DrawConnectionLine(engine::SceneObject& connectionParent, e
     renderer.SetWidth(0.1f);
     renderer.SetColor(color);
     renderer.SetSortingOrder(-10);
-    renderer.points.assign(points.begin(), points.end());
+    // A child straight below its parent makes an elbow of no width: its two corners
+    // coincide, and a zero-length segment would draw a notch.
+    for (engine::Vec2 p : points)
+        if (renderer.points.empty() || !(renderer.points.back() == p)) renderer.points.push_back(p);
     return *line;
 }
 

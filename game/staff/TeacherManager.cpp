@@ -10,6 +10,7 @@
 #include "game/content/CharacterListAssets.h"
 #include "game/content/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
+#include "game/interface/PopupAsset.h"
 #include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/shell/Finder.h"
@@ -41,6 +42,17 @@ void TeacherManager::OnDisable() {
     growConnection_.Reset();
 }
 
+namespace {
+
+bool HasPopupTemplate(PopupType type) {
+    if (!Finder::popupManager || !Finder::popupManager->popupAsset) return false;
+    for (const auto& t : Finder::popupManager->popupAsset->popups)
+        if (t.popupType == type && t.build) return true;
+    return false;
+}
+
+}  // namespace
+
 void TeacherManager::Init() {
     if (auto saved = DBRepo::GetCharacterListData()) {
         isSaveState = true;
@@ -50,10 +62,11 @@ void TeacherManager::Init() {
     } else {
         Require(Finder::subjectStatdnQnADataAsset, "Finder.subjectStatdnQnADataAsset").ResetData();
         // The first-start choice builds the school once the player has picked a principal.
-        if (Finder::popupManager)
+        // Until the scene carries the choice's template, a new game waits without it.
+        if (HasPopupTemplate(PopupType::teacherSelectionPopup))
             Finder::popupManager->ShowPopup(PopupType::teacherSelectionPopup, true);
         else
-            Log::Warning("The first-start choice cannot open: the scene has no popup manager");
+            Log::Warning("The first-start choice cannot open: the scene has no template for it");
     }
     GameplayScreenHandler::OnCashUpdate.Raise();
     GameplayScreenHandler::OnEnrollUpdate.Raise();

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "game/interface/Style.h"
 #include "game/persistence/RecordSavers.h"
 #include "game/shell/SceneReferences.h"
 #include "game/staff/model/HireAndEnroll.h"
@@ -42,7 +43,7 @@ public:
     std::shared_ptr<SchoolHierarchy> schoolHierarchy;
     std::vector<HireAndEnroll> hireAndEnrollValues;  // set on the scene
     bool isSaveState = false;
-    engine::Color lineColor = engine::Color::FromRgb(0x8FA3B8);  // set on the scene
+    engine::Color lineColor = style::lineColor;  // set on the scene
 
     const TeacherList& InGameTeachers() const { return inGameTeachers; }
     const std::vector<TeacherProfile*>& TeacherObjects() const { return teacherObjects; }

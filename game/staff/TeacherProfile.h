@@ -12,6 +12,7 @@
 #include "game/camera/ITappable.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/TeacherKind.h"
+#include "game/interface/Style.h"
 #include "game/shell/SceneReferences.h"
 #include "game/staff/model/TeachersData.h"
 
@@ -33,8 +34,8 @@ public:
     engine::WorldText* floatingText = nullptr;
     engine::WorldText* floatingSalaryText = nullptr;
     AvatarRef myAvatar;
-    engine::Color positiveColor = engine::Color::FromRgb(0x2EAA4A);
-    engine::Color negativeColor = engine::Color::FromRgb(0xE04848);
+    engine::Color positiveColor = style::positiveColor;
+    engine::Color negativeColor = style::negativeColor;
     engine::RoutineHandle floatingTextSequence;
     engine::SceneObject* sectionHeadBadge = nullptr;
     std::vector<engine::SceneObject*> happyEmojiList;
@@ -43,7 +44,7 @@ public:
     // The ring round the portrait, in the colour of the teacher's category.
     engine::SpriteRenderer* ringRenderer = nullptr;
     std::vector<engine::Color> categoryRingColors;  // by SchoolCatagory
-    engine::Color principalRingColor = engine::Color::FromRgb(0xF5B301);
+    engine::Color principalRingColor = style::cashColor;
 
     // How long an emoji shows, and how far and how fast the floating amounts rise.
     static constexpr double kEmojiSeconds = 1.5;

@@ -5,7 +5,7 @@
 // view draws the figures it holds with their names and earnings.
 #include <gtest/gtest.h>
 
-#include "XvfbDisplay.h"
+#include "GameWindow.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
@@ -30,18 +30,11 @@ int TextsContaining(const engine::DrawList& list, const std::string& part) {
 }
 
 TEST(SchoolScreenshotTest, AGrownSchoolDrawsItsFiguresNamesAndEarnings) {
-    std::string error;
-    ASSERT_FALSE(test::XvfbDisplay::Get(&error).empty()) << error;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::ScopedServices services;
-    engine::SdlOptions options;
-    options.softwareRenderer = true;
-    auto opened = engine::SdlApp::Open(options);
-    ASSERT_TRUE(opened.app) << opened.error;
-    engine::SdlApp& app = *opened.app;
-    game::BuildGameScene(app.GetRuntime());
-    for (int i = 0; i < 60 * 30 && game::StateManager::curruntState != game::Finder::gameState->gamePlayState; ++i)
-        app.Step(1.0 / 60);
+    std::string error;
+    auto opened = test::OpenGameAtGameplay(error);
+    ASSERT_TRUE(opened) << error;
+    engine::SdlApp& app = *opened;
     game::TeacherManager* roster = game::Finder::gameplayScreenHandler->teacherManager;
     ASSERT_NE(roster, nullptr);
     school_test::GrowSchool(*roster);

@@ -6,8 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
+#include "game/interface/PopupBase.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/SchoolArea.h"
+#include "game/scene/SceneTemplates.h"
 #include "game/shell/SceneReferences.h"
 #include "game/shell/StateManager.h"
 
@@ -45,8 +46,7 @@ TEST(SceneReferencesTest, EveryReferenceTheSceneDeclaresIsSet) {
     ASSERT_NE(root, nullptr);
     auto missing = MissingReferences(*root);
     // The registry's references to the parts of the game that do not exist yet.
-    const std::vector<std::string> notBuilt = {"cameraController", "popupManager", "topHUD",
-                                               "bottomHUD", "soundManager"};
+    const std::vector<std::string> notBuilt = {"topHUD", "bottomHUD", "soundManager"};
     std::erase_if(missing, [&](const std::string& m) {
         return m.starts_with("Game/Main: Main.") &&
                std::find(notBuilt.begin(), notBuilt.end(), m.substr(16)) != notBuilt.end();
@@ -55,16 +55,26 @@ TEST(SceneReferencesTest, EveryReferenceTheSceneDeclaresIsSet) {
     StateManager::curruntState = nullptr;
 }
 
-// Every template the scene makes objects from at run time, built on its own.
-TEST(SceneReferencesTest, EveryTemplateSetsItsReferences) {
+// Each template the scene makes objects from at run time, built alone: every reference
+// it declares is set, and a popup template makes a popup of the type it is listed under.
+TEST(SceneReferencesTest, EveryTemplateOfTheTableHasItsReferencesSet) {
     engine::ScopedServices services;
     engine::HeadlessApp app;
-    for (const auto& t : SchoolTemplates()) {
-        engine::SceneObject* host = app.GetRuntime().CreateObject("Host");
-        engine::SceneObject* built = t.build(*host);
+    auto* holder = app.GetRuntime().CreateObject("Templates");
+    const auto templates = SceneTemplates();
+    ASSERT_FALSE(templates.empty());
+    for (const auto& t : templates) {
+        engine::SceneObject* built = app.GetRuntime().Instantiate(t.build, holder);
         ASSERT_NE(built, nullptr) << t.name;
         const auto missing = MissingReferences(*built);
         EXPECT_TRUE(missing.empty()) << t.name << ": " << missing.front();
+    }
+    for (const auto& popup : PopupTemplates()) {
+        engine::SceneObject* built = app.GetRuntime().Instantiate(popup.build, holder);
+        const auto popups = built->GetComponentsInChildren<PopupBase>(true);
+        ASSERT_FALSE(popups.empty()) << PopupTypeName(popup.popupType);
+        for (const PopupBase* p : popups)
+            EXPECT_EQ(p->PopupType(), popup.popupType) << PopupTypeName(popup.popupType);
     }
 }
 

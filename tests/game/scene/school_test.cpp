@@ -260,13 +260,15 @@ TEST_F(SchoolTest, TheChartStandsTeachersApartAndJoinsThemWithElbows) {
         const auto* r = line->GetComponent<engine::LineRenderer>();
         EXPECT_FLOAT_EQ(r->startWidth, 0.1f);
         EXPECT_EQ(r->startColor, engine::Color::FromRgb(0x8FA3B8));
-        ASSERT_EQ(r->points.size(), 4u);
+        ASSERT_GE(r->points.size(), 3u);  // an elbow of no width loses one corner
     }
     const auto& toCategory = roster->lineList[0]->GetComponent<engine::LineRenderer>()->points;
     EXPECT_NEAR(toCategory[1].y, principal.y - 1.75f, 1e-4);
     const auto& toTeacher = roster->lineList.back()->GetComponent<engine::LineRenderer>()->points;
     EXPECT_NEAR(toTeacher[1].y, g.y - 2, 1e-4);
+    ASSERT_EQ(toTeacher.size(), 4u);
     EXPECT_EQ(toTeacher[1].y, toTeacher[2].y);
+    EXPECT_EQ(toTeacher[3], grade.Children[2]->Representation->Position());
 
     // Hiding the chart scales it away and hides the lines; showing brings both back.
     roster->DeActiveObjectParent();

@@ -1,0 +1,21 @@
+#include "game/scene/SceneTemplates.h"
+
+#include "game/scene/MessagePopupTemplate.h"
+#include "game/scene/SchoolArea.h"
+
+namespace game {
+
+std::vector<PopupTemplate> PopupTemplates() {
+    return {
+        {PopupType::message, BuildMessagePopup},
+    };
+}
+
+std::vector<SceneTemplate> SceneTemplates() {
+    std::vector<SceneTemplate> all;
+    for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
+    for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
+    return all;
+}
+
+}  // namespace game
