@@ -44,8 +44,8 @@ PopupCard BuildPopupCard(SceneObject& parent, const std::string& name, float hei
                                          {0.5f, 1});
     // Squares the bar's lower corners where it meets the card's body.
     Image& lower = CreateImage(bar.Owner(), "Lower", style::accentColor);
-    RectTransform::Of(lower.Owner()).Place({0.5f, 0}, {kPopupCardWidth, kCornerRadius}, {},
-                                           {0.5f, 0});
+    // Stretched along the bar so both share their side edges to the pixel.
+    RectTransform::Of(lower.Owner()).Stretch(0, 0, 0, kPopupTitleBarHeight - kCornerRadius);
     lower.SetRaycastTarget(false);
 
     Text& label = CreateText(bar.Owner(), "Title", title);

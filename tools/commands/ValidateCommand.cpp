@@ -46,6 +46,7 @@ int ValidateCommand(const Args& args) {
     auto set = ReadContent(dir, problems);
     CheckCatalogue(set, problems);
     CheckPeopleAndAvatars(set, problems);
+    CheckSceneValues(set, problems);
     CheckArt(set, LoadArt, problems);
     auto story = WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", FormatProblem(p).c_str());

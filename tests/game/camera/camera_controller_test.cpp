@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "game/GameplayScene.h"
 #include "game/camera/CameraController.h"
 #include "game/interface/PopupManager.h"
@@ -241,6 +242,24 @@ TEST_F(CameraControllerTest, EachAreaComesBackToTheViewItWasLeftAt) {
     cam->SetToArea(false);
     EXPECT_VEC_NEAR(Position(), (Vec2{3, -190}), 1e-4);
     EXPECT_FLOAT_EQ(Size(), 15);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraBoundsTest, GameplayGivesTheCameraTheGameAreasGroundAsItsBounds) {
+    engine::ScopedServices services;
+    engine::HeadlessApp app;
+    StateManager::curruntState = nullptr;
+    BuildGameScene(app.GetRuntime());
+    Finder::cameraController->spriteRenderer = nullptr;
+    ASSERT_TRUE(app.AdvanceUntil([] { return StateManager::curruntState == Finder::gameState->gamePlayState; }, 20));
+    EXPECT_EQ(Finder::cameraController->SpriteRenderer(),
+              Finder::gameplayScreenHandler->gameAreaObj->GetComponent<engine::SpriteRenderer>());
+    EXPECT_NE(Finder::cameraController->SpriteRenderer(), nullptr);
+    StateManager::curruntState = nullptr;
+    area_flags::isMainGameArea = false;
 }
 
 }  // namespace
