@@ -1,5 +1,8 @@
 #include "game/staff/ConnectionLine.h"
 
+#include <cmath>
+#include <cstddef>
+
 #include "engine/core/Log.h"
 #include "engine/ui/RichText.h"
 
@@ -12,10 +15,17 @@ engine::SceneObject& DrawConnectionLine(engine::SceneObject& connectionParent, e
     renderer.SetWidth(0.1f);
     renderer.SetColor(color);
     renderer.SetSortingOrder(-10);
-    // A child straight below its parent makes an elbow of no width: its two corners
-    // coincide, and a zero-length segment would draw a notch.
-    for (engine::Vec2 p : points)
-        if (renderer.points.empty() || !(renderer.points.back() == p)) renderer.points.push_back(p);
+    // A child straight below its parent makes an elbow of no width: its corners fall on
+    // the straight line, and a corner there would draw a notch.
+    auto& pts = renderer.points;
+    pts.assign(points.begin(), points.end());
+    for (std::size_t i = 1; i + 1 < pts.size();) {
+        const engine::Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
+        if (std::abs(a.x * b.y - a.y * b.x) < 1e-4f)
+            pts.erase(pts.begin() + std::ptrdiff_t(i));
+        else
+            ++i;
+    }
     return *line;
 }
 

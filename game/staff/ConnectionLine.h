@@ -1,7 +1,7 @@
 #pragma once
 // The charts' line style: each connection a "Connection" object under the lines' parent
-// with a line renderer 0.1 wide through the elbow's points (a corner that repeats the
-// point before it is left out), behind the figures and tags.
+// with a line renderer 0.1 wide through the elbow's points (a corner on a straight run
+// is left out), behind the figures and tags.
 #include <array>
 #include <string>
 #include <string_view>

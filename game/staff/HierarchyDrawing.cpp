@@ -1,4 +1,6 @@
 // The chart's layout and its elbow lines.
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "game/shell/Require.h"
 #include "game/staff/ConnectionLine.h"

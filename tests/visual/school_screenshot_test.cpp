@@ -62,7 +62,7 @@ TEST(SchoolScreenshotTest, AGrownSchoolDrawsItsFiguresNamesAndEarnings) {
         {"school_principal.png", principal + engine::Vec2{0, -7}, 10, 1},
         {"school_elementary.png", node("Elementary") + engine::Vec2{0, -3}, 8, 3},
         {"school_senior.png", node("Senior") + engine::Vec2{0, -3}, 8, 3},
-        {"school_whole.png", principal + engine::Vec2{0, -14}, 40, 30},
+        {"school_whole.png", principal + engine::Vec2{0, -14}, 90, 31},
     };
     for (const auto& v : views) {
         camera.Owner().SetPosition(v.at);

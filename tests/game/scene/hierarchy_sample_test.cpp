@@ -96,9 +96,9 @@ TEST_F(HierarchySampleTest, SeventyNodesJoinedBySixtyNineElbowLinesInTheChartsSt
         Vec2 p = edges[i].first->Position();
         Vec2 c = edges[i].second->Position();
         float m = (p.y + c.y) / 2;
-        // A first child stands straight below: its elbow's two corners are one point.
+        // A first child stands straight below: its line runs straight, without corners.
         std::vector<Vec2> expected = {p, {p.x, m}, {c.x, m}, c};
-        if (p.x == c.x) expected.erase(expected.begin() + 2);
+        if (p.x == c.x) expected = {p, c};
         ASSERT_EQ(r->points.size(), expected.size()) << i;
         for (std::size_t k = 0; k < expected.size(); ++k) {
             EXPECT_FLOAT_EQ(r->points[k].x, expected[k].x) << i << ":" << k;

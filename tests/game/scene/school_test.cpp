@@ -8,6 +8,7 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/calendar/model/CalendarEvents.h"
@@ -172,6 +173,18 @@ TEST_F(SchoolTest, ElevenYearsGrowTheSchoolToTwelveGradesAndTheTwelfthChangesNot
               "Grade 1 | Grade 2 | Grade 3 | Grade 4 | Grade 5 | Grade 6");
     EXPECT_EQ(roster->GetSchool("Junior")->Children[0]->Name, "Grade 7 | Grade 8 | Grade 9");
     EXPECT_EQ(roster->GetSchool("Senior")->Children[0]->Name, "Grade 10 | Grade 11 | Grade 12");
+    // The lines to the categories drop 1.75 below the principal and run across there.
+    const Vec2 principal = roster->schoolHierarchy->Representation->Position();
+    int toCategories = 0;
+    for (auto* line : roster->lineList) {
+        const auto& p = line->GetComponent<engine::LineRenderer>()->points;
+        if (p.front() == principal && p.size() == 4) {
+            ++toCategories;
+            EXPECT_NEAR(p[1].y, principal.y - 1.75f, 1e-4);
+            EXPECT_EQ(p[1].y, p[2].y);
+        }
+    }
+    EXPECT_EQ(toCategories, 3);
 
     DBRepo::SetCanSaveData(true);
     TeacherManager::saveCharacterData.Raise();
@@ -260,10 +273,11 @@ TEST_F(SchoolTest, TheChartStandsTeachersApartAndJoinsThemWithElbows) {
         const auto* r = line->GetComponent<engine::LineRenderer>();
         EXPECT_FLOAT_EQ(r->startWidth, 0.1f);
         EXPECT_EQ(r->startColor, engine::Color::FromRgb(0x8FA3B8));
-        ASSERT_GE(r->points.size(), 3u);  // an elbow of no width loses one corner
+        ASSERT_GE(r->points.size(), 2u);  // an elbow of no width is a straight line
     }
     const auto& toCategory = roster->lineList[0]->GetComponent<engine::LineRenderer>()->points;
-    EXPECT_NEAR(toCategory[1].y, principal.y - 1.75f, 1e-4);
+    ASSERT_EQ(toCategory.size(), 2u);  // the one category stands straight below
+    EXPECT_EQ(toCategory[0], principal);
     const auto& toTeacher = roster->lineList.back()->GetComponent<engine::LineRenderer>()->points;
     EXPECT_NEAR(toTeacher[1].y, g.y - 2, 1e-4);
     ASSERT_EQ(toTeacher.size(), 4u);
@@ -349,6 +363,29 @@ TEST_F(SchoolTest, ATeacherOfFiftyNineRetiresAtTheYearChange) {
     EXPECT_TRUE(PopupOpen(PopupType::TeacherRetirePopup));
     EXPECT_EQ(PopupManager::PupupCount, 1);
     EXPECT_TRUE(calendar_state::isPaused);
+}
+
+TEST_F(SchoolTest, TappingAFigureOpensItsProfileAndPausesTheCalendar) {
+    StartNewSchool();
+    AddPopupManager();
+    int pauses = 0;
+    auto counting = calendar_events::pauseDateTimer.Connect([&] { ++pauses; });
+    engine::Camera& camera = *engine::Camera::Main();
+    app->Advance(1);  // the camera's glide to the new grade has ended
+    const Vec2 figure = Figure(1)->Owner().Position();
+    camera.Owner().SetPosition(figure);
+    app->Step();
+    const Vec2 screen = camera.WorldToScreen(figure);
+    // Pressed on the figure and released off it: nothing.
+    app->Press(screen);
+    app->Step();
+    app->Release(screen + Vec2{400, 0});
+    app->Step(2);
+    EXPECT_FALSE(PopupOpen(PopupType::teacherProfilePopup));
+    app->Tap(screen);
+    app->Step();
+    EXPECT_TRUE(PopupOpen(PopupType::teacherProfilePopup));
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(SchoolTest, EmojiShowForTheResultAndAllClearAfterASecondAndAHalf) {
