@@ -23,6 +23,11 @@ struct TeacherManagerValues {
     std::vector<HireAndEnroll> hireAndEnrollValues;
 };
 
+// The stand-alone sample chart.
+struct HierarchyManagerValues {
+    std::string lineColor = "#8FA3B8";
+};
+
 struct PointValues {
     float x = 0;
     float y = 0;
@@ -47,6 +52,7 @@ struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
     CameraValues cameraController;
+    HierarchyManagerValues hierarchyManager;
 };
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
@@ -70,6 +76,13 @@ struct engine::RecordFields<game::TeacherManagerValues> {
                           Field("verticalSpacing", &T::verticalSpacing),
                           Field("lineColor", &T::lineColor),
                           Field("hireAndEnrollValues", &T::hireAndEnrollValues)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::HierarchyManagerValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("lineColor", &game::HierarchyManagerValues::lineColor)};
     }
 };
 
@@ -103,6 +116,7 @@ struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
                           Field("teacherManager", &game::SceneValues::teacherManager),
-                          Field("cameraController", &game::SceneValues::cameraController)};
+                          Field("cameraController", &game::SceneValues::cameraController),
+                          Field("hierarchyManager", &game::SceneValues::hierarchyManager)};
     }
 };
