@@ -4,6 +4,7 @@
 #include "engine/world/Camera.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
+#include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GameState.h"
@@ -37,6 +38,7 @@ void BuildGameScene(Runtime& runtime) {
 
         main.splashScreenHandler = &BuildSplashScreen(*root);
         main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
+        main.soundManager = &BuildSoundManager(*root);
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;

@@ -45,7 +45,7 @@ TEST(SceneReferencesTest, EveryReferenceTheSceneDeclaresIsSet) {
     auto missing = MissingReferences(*root);
     // The registry's references to the parts of the game that do not exist yet.
     const std::vector<std::string> notBuilt = {"cameraController", "popupManager", "topHUD",
-                                               "bottomHUD", "soundManager"};
+                                               "bottomHUD"};
     std::erase_if(missing, [&](const std::string& m) {
         return m.starts_with("Game/Main: Main.") &&
                std::find(notBuilt.begin(), notBuilt.end(), m.substr(16)) != notBuilt.end();
