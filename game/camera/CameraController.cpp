@@ -21,11 +21,9 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kDragSmoothTime = 0.2f;
 constexpr float kSliderEaseRate = 10;
 constexpr float kSliderDeadZone = 0.01f;
 constexpr double kZoomTweenSeconds = 0.5;
-constexpr double kFocusSeconds = 0.5;
 }  // namespace
 
 void CameraController::isOnMainGame(bool value) {
@@ -140,7 +138,7 @@ void CameraController::HandleDrag() {
         const Vec2 p = rig.Position();
         const Vec2 w = camera.ScreenToWorld(Input::MousePosition());
         const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * Time::deltaTime);
-        rig.SetPosition(SmoothDamp(p, target, velocity, kDragSmoothTime, Time::deltaTime));
+        rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, Time::deltaTime));
     }
     if (Input::GetMouseButtonUp(0)) ClampCameraPosition();
 }
@@ -165,7 +163,7 @@ void CameraController::FocusOnMainTeacher(Vec2 teacherPosition) {
     SceneObject& rig = Require(mainCamera, "mainCamera").Owner();
     KillTweens(&rig);
     Weak<CameraController> self(this);
-    TweenPosition(&rig, teacherPosition, kFocusSeconds).SetEase(Ease::InOutQuad).OnComplete([self] {
+    TweenPosition(&rig, teacherPosition, focusSeconds).SetEase(Ease::InOutQuad).OnComplete([self] {
         if (self) self->canDrag = true;
     });
 }

@@ -39,6 +39,9 @@ public:
     bool canDrag = true;
     bool _isOnMainGame = false;
     engine::Vec2 velocity;
+    // Seconds the drag's damping takes to settle, and the length of a focus glide.
+    float dragSmoothTime = 0.2f;
+    float focusSeconds = 0.5f;
 
     // Writing a new value remembers the view of the area being left.
     bool isOnMainGame() const { return _isOnMainGame; }

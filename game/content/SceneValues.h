@@ -13,8 +13,29 @@ struct CalendarValues {
     float incrementFrequency = 0.375f;  // seconds of running per day
 };
 
+struct PointValues {
+    float x = 0;
+    float y = 0;
+};
+
+// Zoom is the camera's orthographic size: half the visible height in world units.
+struct CameraValues {
+    float zoomSpeed = 0.5f;
+    float minZoom = 2;
+    float maxZoom = 10;
+    float mapMinZoom = 2;
+    float mapMaxZoom = 10;
+    float dragSpeed = 1;
+    float dragSmoothTime = 0.2f;  // seconds the drag's damping takes to settle
+    float focusSeconds = 0.5f;    // length of the glide to a point of interest
+    PointValues lastMainGamePosition;
+    float lastMainGameZoom = 5;
+    float lastMapZoom = 5;
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
+    CameraValues cameraController;
 };
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
@@ -31,8 +52,34 @@ struct engine::RecordFields<game::CalendarValues> {
 };
 
 template <>
+struct engine::RecordFields<game::PointValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("x", &game::PointValues::x), Field("y", &game::PointValues::y)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::CameraValues> {
+    static constexpr auto List() {
+        using C = game::CameraValues;
+        return std::tuple{Field("zoomSpeed", &C::zoomSpeed),
+                          Field("minZoom", &C::minZoom),
+                          Field("maxZoom", &C::maxZoom),
+                          Field("mapMinZoom", &C::mapMinZoom),
+                          Field("mapMaxZoom", &C::mapMaxZoom),
+                          Field("dragSpeed", &C::dragSpeed),
+                          Field("dragSmoothTime", &C::dragSmoothTime),
+                          Field("focusSeconds", &C::focusSeconds),
+                          Field("lastMainGamePosition", &C::lastMainGamePosition),
+                          Field("lastMainGameZoom", &C::lastMainGameZoom),
+                          Field("lastMapZoom", &C::lastMapZoom)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
-        return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager)};
+        return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
+                          Field("cameraController", &game::SceneValues::cameraController)};
     }
 };

@@ -23,6 +23,8 @@ constexpr float kMatchHeightAboveRatio = 0.6f;
 }  // namespace
 
 void PopupManager::Awake() {
+    // The count follows this scene's list, which starts empty.
+    PupupCount = 0;
     if (popupCanvas) return;
     if (!popupCanvasTemplate) throw MissingReference("PopupManager.popupCanvasTemplate");
     SceneObject* canvas = Owner().GetRuntime().Instantiate(popupCanvasTemplate, &Owner());
@@ -30,6 +32,8 @@ void PopupManager::Awake() {
     canvas->SetActive(false);
     Require(popupCanvas, "PopupManager: the popup canvas template's PopupCanvas");
 }
+
+void PopupManager::OnDestroy() { PupupCount = 0; }
 
 void PopupManager::Start() {
     if (float(Screen::width) / float(Screen::height) <= kMatchHeightAboveRatio) return;
@@ -73,7 +77,11 @@ PopupBase* PopupManager::ShowPopup(game::PopupType popupType, bool showTranspare
 }
 
 void PopupManager::HidePopup(PopupBase* popup) {
-    std::erase_if(popupsOpened, [popup](const Weak<PopupBase>& p) { return p.Get() == popup; });
+    // One object may carry two popups of its type (the alert and the plain message); the
+    // list holds the first, and either of them closes it.
+    std::erase_if(popupsOpened, [popup](const Weak<PopupBase>& p) {
+        return p && popup && &p->Owner() == &popup->Owner();
+    });
     RefreshCanvas();
 }
 

@@ -30,7 +30,8 @@ public:
     // The open popup of that type, or a new one grown in from its template; null when
     // the set holds no template of the type.
     PopupBase* ShowPopup(game::PopupType popupType, bool showTransparentBg);
-    // Takes the popup off the list (it stays alive: its own close destroys it).
+    // Takes the popup, or the other popup on its object, off the list (it stays alive:
+    // its own close destroys it).
     void HidePopup(PopupBase* popup);
     static int GetPopupCount() { return PupupCount; }
 
@@ -39,6 +40,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void RefreshCanvas();

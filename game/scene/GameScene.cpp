@@ -1,9 +1,10 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/world/Camera.h"
+#include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
+#include "game/scene/PopupCanvasTemplate.h"
 #include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
 #include "game/shell/flow/GameManager.h"
@@ -23,13 +24,6 @@ void BuildGameScene(Runtime& runtime) {
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
         const SceneValues values = BuildDataSets(*root, main);
 
-        SceneObject* cameraObject = root->CreateChild("Main Camera");
-        // Over the school building, where the principal's figure will stand.
-        cameraObject->SetLocalPosition({0, 26.5f});
-        auto& camera = cameraObject->AddComponent<Camera>();
-        camera.orthographicSize = 9;
-        camera.MakeMain();
-
         SceneObject* states = root->CreateChild("GameState");
         auto& gameState = states->AddComponent<GameState>();
         gameState.splashState = &states->AddComponent<SplashState>();
@@ -38,6 +32,8 @@ void BuildGameScene(Runtime& runtime) {
 
         main.splashScreenHandler = &BuildSplashScreen(*root);
         main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
+        main.cameraController = &BuildCameraRig(*root, *main.gameplayScreenHandler, values);
+        main.popupManager = &BuildPopupManager(*root);
         main.soundManager = &BuildSoundManager(*root);
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();

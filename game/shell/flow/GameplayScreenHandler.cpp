@@ -1,7 +1,11 @@
 #include "game/shell/GameplayScreenHandler.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/camera/CameraController.h"
 #include "game/persistence/DBRepo.h"
+#include "game/shell/AreaFlags.h"
+#include "game/shell/Finder.h"
 #include "game/shell/Require.h"
 
 namespace game {
@@ -9,9 +13,18 @@ namespace game {
 void GameplayScreenHandler::Init() {
     DBRepo::SetCanInterectButton(true);
     canPlayerInteract = true;
-    // The camera's bounds, the roster, the campus and the section heads join here as
-    // those parts of the game arrive.
-    Require(gameAreaObj, "gameAreaObj").SetActive(true);
+    engine::SceneObject& area = Require(gameAreaObj, "gameAreaObj");
+    CameraController& camera = Require(Finder::cameraController, "cameraController");
+    camera.SpriteRenderer(area.GetComponent<engine::SpriteRenderer>());
+    area.SetActive(true);
+    // The bottom bar selects the school when it first runs; a scene without one opens
+    // gameplay on the school here.
+    if (!Finder::bottomHUD) {
+        area_flags::isMainGameArea = true;
+        camera.SetToArea(true);
+    }
+    // The roster, the campus and the section heads join here as those parts of the game
+    // arrive.
 }
 
 }  // namespace game
