@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens the player's data folder and
 // runs the game in a window or headless.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Vibrator.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
@@ -33,9 +35,12 @@ protected:
     }
 };
 
-void LoadGameScene(engine::Runtime& runtime) {
-    runtime.RegisterScene(game::kGameSceneName, game::BuildGameScene);
-    game::BuildGameScene(runtime);
+// A player's build has the game scene alone; a developer's also has the cheat scene.
+std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options) {
+    return [developer = options.developer](engine::Runtime& runtime) {
+        game::RegisterScenes(runtime, developer);
+        game::BuildGameScene(runtime);
+    };
 }
 
 int RunHeadless(const app::Options& options) {
@@ -48,7 +53,7 @@ int RunHeadless(const app::Options& options) {
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
     engine::HeadlessApp headless;
-    LoadGameScene(headless.GetRuntime());
+    SceneLoader(options)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);
     } else {
@@ -66,7 +71,7 @@ int RunWindow(const app::Options& options) {
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
     sdl.version = kVersion;
-    return engine::RunSdl(sdl, LoadGameScene);
+    return engine::RunSdl(sdl, SceneLoader(options));
 }
 
 }  // namespace

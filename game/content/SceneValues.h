@@ -33,9 +33,16 @@ struct CameraValues {
     float lastMapZoom = 5;
 };
 
+// The maker's web site (a secure address, without a path) and the support address.
+struct ConstantsValues {
+    std::string webSite = "https://headofschool.example";
+    std::string supportMail = "support@headofschool.example";
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     CameraValues cameraController;
+    ConstantsValues constants;
 };
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
@@ -77,9 +84,18 @@ struct engine::RecordFields<game::CameraValues> {
 };
 
 template <>
+struct engine::RecordFields<game::ConstantsValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("webSite", &game::ConstantsValues::webSite),
+                          Field("supportMail", &game::ConstantsValues::supportMail)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
-                          Field("cameraController", &game::SceneValues::cameraController)};
+                          Field("cameraController", &game::SceneValues::cameraController),
+                          Field("constants", &game::SceneValues::constants)};
     }
 };

@@ -6,6 +6,7 @@
 #include "game/interface/PopupManager.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 
@@ -28,8 +29,11 @@ void Message::Hide() {
     engine::Destroy(&Owner());
 }
 
-// The button-click sound joins here with the sound manager.
-void Message::OnClose() { Hide(); }
+void Message::OnClose() {
+    Hide();
+    SoundManager& sound = Require(Finder::soundManager, "soundManager");
+    sound.PlaySFX(sound.btnClick);
+}
 
 void Message::DeclareReferences(ReferenceList& list) const {
     list.Add("_closebtn", _closebtn);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/scene/CameraRig.h"
+#include "game/interface/Constants.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/PopupCanvasTemplate.h"
@@ -23,6 +24,7 @@ void BuildGameScene(Runtime& runtime) {
         SceneObject* root = staging.CreateChild("Game");
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
         const SceneValues values = BuildDataSets(*root, main);
+        Constants::Init(values.constants);
 
         SceneObject* states = root->CreateChild("GameState");
         auto& gameState = states->AddComponent<GameState>();

@@ -20,6 +20,8 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_EQ(shot.options.screenshot, "a.png");
     EXPECT_EQ(shot.options.renderer, "software");
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.developer);
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {

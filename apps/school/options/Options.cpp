@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --quit-after SECONDS  quit after this much game time\n"
            "  --screenshot FILE     with --quit-after: save that frame as PNG and quit\n"
            "  --renderer software   draw with the software renderer\n"
+           "  --developer           add the developer's cheat scene (from the settings)\n"
            "  --help                show this text\n";
 }
 
@@ -48,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -15,6 +15,7 @@ struct Options {
     std::optional<double> quitAfter;      // seconds of game time
     std::string screenshot;               // PNG written at quitAfter, then exit
     std::string renderer;                 // "software" forces the software renderer
+    bool developer = false;               // the developer's cheat scene is in the build
 };
 
 struct ParseResult {

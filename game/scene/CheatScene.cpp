@@ -1,0 +1,53 @@
+#include "game/scene/CheatScene.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/interface/CheatPanel.h"
+#include "game/interface/CanvasHandler.h"
+#include "game/scene/Art.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/PopupCard.h"
+#include "game/scene/PopupControls.h"
+
+namespace game {
+
+using namespace engine;
+
+void BuildCheatScene(Runtime& runtime) {
+    Canvas& canvas = CreateCanvas(runtime, "CheatScene");
+    canvas.Owner().AddComponent<CanvasHandler>();
+    Image& sky = CreateImage(canvas.Owner(), "Background", art::kSky);
+    RectTransform::Of(sky.Owner()).Stretch();
+
+    PopupCard card = BuildPopupCard(canvas.Owner(), "CheatPanel", 1060, "Developer tools");
+    auto& panel = card.root->AddComponent<CheatPanel>();
+    panel.gameSceneName = kGameSceneName;
+
+    Text& note = CreateText(*card.card, "Note",
+                            "For testing only: each button adds to the stored school.", 32);
+    note.SetColor(art::kSecondaryText);
+    note.SetAlignment(HAlign::Center, VAlign::Middle);
+    note.SetWrap(true);
+    RectTransform::Of(note.Owner()).Place({0.5f, 1}, {800, 60}, {0, -(kPopupTitleBarHeight + 50)});
+    Text& resources = CreateText(*card.card, "Resources", "", 40);
+    resources.SetColor(art::kText);
+    resources.SetWeight(FontWeight::Bold);
+    resources.SetAlignment(HAlign::Center, VAlign::Middle);
+    RectTransform::Of(resources.Owner()).Place({0.5f, 1}, {800, 180}, {0, -(kPopupTitleBarHeight + 190)});
+    panel.resourcesText = &resources;
+
+    panel.addCashButton = &AddLinkButton(*card.card, "AddCash", "Add $100K cash", {0, -560}, {620, 110});
+    panel.addEnrollButton =
+        &AddLinkButton(*card.card, "AddEnroll", "Add 10K enrolment", {0, -690}, {620, 110});
+    panel.addPrestigeButton =
+        &AddLinkButton(*card.card, "AddPrestige", "Add 10 prestige", {0, -820}, {620, 110});
+    panel.backButton = &AddCardButton(*card.card, "Back", "Back to the school", 50);
+    RectTransform::Of(panel.backButton->Owner()).SetSizeDelta({560, 120});
+}
+
+}  // namespace game
