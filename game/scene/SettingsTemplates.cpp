@@ -46,17 +46,18 @@ std::pair<Button*, Button*> AddPageLinks(SceneObject& card, float row) {
 
 // The contact text in place of the form's body, with a way back.
 SceneObject& AddContactPanel(SceneObject& card, Button*& back) {
+    // A white panel over the body below the title bar; its rounded foot is the card's.
     Image& panel = CreateImage(card, "ContactUsPanel", Color::White(), art::Panel());
     panel.SetType(ImageType::Sliced);
-    RectTransform::Of(panel.Owner()).Stretch(0, 0, 0, kPopupTitleBarHeight - 40);
+    RectTransform::Of(panel.Owner()).Stretch(0, 0, 0, kPopupTitleBarHeight);
     Text& heading = Caption(panel.Owner(), "Heading", "CONTACT US", 48, art::kAccent, FontWeight::Black);
-    RectTransform::Of(heading.Owner()).Place({0.5f, 1}, {800, 70}, {0, -110});
+    RectTransform::Of(heading.Owner()).Place({0.5f, 1}, {800, 70}, {0, -90});
     Text& support = Caption(panel.Owner(), "SupportText", Constants::SUPPORT_TEXT, 40, art::kText);
-    RectTransform::Of(support.Owner()).Place({0.5f, 1}, {800, 160}, {0, -250});
+    RectTransform::Of(support.Owner()).Place({0.5f, 1}, {800, 140}, {0, -215});
     Text& note = Caption(panel.Owner(), "Note",
                          "Tell us about your school: we read every message.", 32, art::kSecondaryText);
-    RectTransform::Of(note.Owner()).Place({0.5f, 1}, {800, 90}, {0, -370});
-    back = &AddLinkButton(panel.Owner(), "ContactCloseButton", "Back", {0, -520});
+    RectTransform::Of(note.Owner()).Place({0.5f, 1}, {800, 90}, {0, -325});
+    back = &AddLinkButton(panel.Owner(), "ContactCloseButton", "Back", {0, -470});
     panel.Owner().SetActive(false);
     return panel.Owner();
 }
@@ -64,7 +65,7 @@ SceneObject& AddContactPanel(SceneObject& card, Button*& back) {
 }  // namespace
 
 SceneObject* BuildSettingsPopup(SceneObject& parent) {
-    PopupCard card = BuildPopupCard(parent, "SettingsPopup", 800, "Settings");
+    PopupCard card = BuildPopupCard(parent, "SettingsPopup", 770, "Settings");
     auto& popup = card.root->AddComponent<SettingsPopup>();
     popup.popupType = PopupType::settings;
     popup.soundOnSprite = SwitchArt("sound", true);
