@@ -18,8 +18,10 @@ namespace game {
 
 using namespace engine;
 
-void BuildCheatScene(Runtime& runtime) {
-    Canvas& canvas = CreateCanvas(runtime, "CheatScene");
+namespace {
+
+SceneObject* BuildPanel(SceneObject& staging) {
+    Canvas& canvas = CreateCanvas(staging.GetRuntime(), "CheatScene", &staging);
     canvas.Owner().AddComponent<CanvasHandler>();
     Image& sky = CreateImage(canvas.Owner(), "Background", art::kSky);
     RectTransform::Of(sky.Owner()).Stretch();
@@ -48,6 +50,14 @@ void BuildCheatScene(Runtime& runtime) {
         &AddLinkButton(*card.card, "AddPrestige", "Add 10 prestige", {0, -820}, {620, 110});
     panel.backButton = &AddCardButton(*card.card, "Back", "Back to the school", 50);
     RectTransform::Of(panel.backButton->Owner()).SetSizeDelta({560, 120});
+    return &canvas.Owner();
+}
+
+}  // namespace
+
+void BuildCheatScene(Runtime& runtime) {
+    // Built out of the scene and attached whole, so the panel's OnEnable sees its buttons.
+    runtime.Instantiate(BuildPanel);
 }
 
 }  // namespace game
