@@ -1,11 +1,12 @@
 // The designers' command-line tools: `school-tools validate [DIR]` checks the
-// authored content of an assets folder.
+// authored content of an assets folder (by default the one the game reads).
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetPaths.h"
 #include "tools/validate/Checks.h"
 
 namespace {
@@ -34,6 +35,7 @@ int Validate(const std::string& dir) {
     auto set = tools::ReadContent(dir, problems);
     tools::CheckCatalogue(set, problems);
     tools::CheckPeopleAndAvatars(set, problems);
+    tools::CheckSceneValues(set, problems);
     tools::CheckArt(set, LoadArt, problems);
     auto story = tools::WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", tools::FormatProblem(p).c_str());
@@ -52,8 +54,10 @@ int Validate(const std::string& dir) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "validate" && args.size() <= 2)
-        return Validate(args.size() == 2 ? args[1] : "assets");
-    std::fprintf(stderr, "Usage: school-tools validate [DIR]\n"
-                         "  checks the authored content of DIR (default: assets)\n");
+        return Validate(args.size() == 2 ? args[1] : engine::AssetPaths::Root());
+    std::fprintf(stderr,
+                 "Usage: school-tools validate [DIR]\n"
+                 "  checks the authored content of DIR (default: the game's assets, %s)\n",
+                 engine::AssetPaths::Root().c_str());
     return 2;
 }

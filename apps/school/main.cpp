@@ -8,6 +8,7 @@
 
 #include "apps/school/options/Options.h"
 #include "apps/school/startup/DataFolder.h"
+#include "apps/school/startup/OutputFile.h"
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,12 @@
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
+// The window's title and the prefix of what the game tells on stderr.
+constexpr const char* kGameName = "Head of School";
+
+void Tell(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kGameName, message.c_str());
+}
 
 // Headless runs have no browser: the address goes to the log.
 class LogBrowser : public engine::Browser {
@@ -66,7 +73,7 @@ int RunHeadless(const app::Options& options) {
 
 int RunWindow(const app::Options& options) {
     engine::SdlOptions sdl;
-    sdl.title = "Head of School";
+    sdl.title = kGameName;
     sdl.softwareRenderer = options.renderer == "software";
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
@@ -80,13 +87,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "school: %s\n%s", parsed.error.c_str(), app::UsageText().c_str());
+        Tell(parsed.error);
+        std::fprintf(stderr, "%s", app::UsageText().c_str());
         return 2;
     }
     const app::Options& options = parsed.options;
     if (options.help) {
         std::printf("%s", app::UsageText().c_str());
         return 0;
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!app::CanWriteFile(options.screenshot, error)) {
+            Tell("--screenshot " + error);
+            return engine::kExitScreenshotFailed;
+        }
     }
     if (options.seed)
         engine::Random::Seed(*options.seed);
@@ -97,7 +112,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto lock = app::FolderLock::Acquire(folder, error);
     if (!lock) {
-        std::fprintf(stderr, "school: %s\n", error.c_str());
+        Tell(error);
         return 3;
     }
     if (!engine::Log::OpenFile((folder / app::kLogFile).string()))
@@ -105,7 +120,7 @@ int main(int argc, char** argv) {
     engine::Log::Info("Progress is kept in " + folder.string());
     auto store = app::OpenStore(folder, error);
     if (!store) {
-        std::fprintf(stderr, "school: %s\n", error.c_str());
+        Tell(error);
         return 3;
     }
     engine::StandInPublisherSdk sdk;

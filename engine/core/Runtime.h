@@ -20,7 +20,7 @@ namespace engine {
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    virtual void Tick(float deltaTime) = 0;
+    virtual void Tick(double deltaTime) = 0;
 };
 
 // A template builds a subtree under `parent` and returns its root.

@@ -15,7 +15,7 @@ void ButtonPre::OnPointerUp(const engine::PointerEventData&) { isButtonPressed =
 
 void ButtonPre::Update() {
     if (!isButtonPressed) return;
-    holdTimer += engine::Time::deltaTime;
+    holdTimer += float(engine::Time::deltaTime);
     if (holdTimer < holdInterval) return;
     holdTimer = 0;
     if (auto* button = Owner().GetComponent<engine::Button>()) button->onClick.Invoke();

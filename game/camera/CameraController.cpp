@@ -117,13 +117,13 @@ void CameraController::HandleZoom() {
         const Touch& b = Input::GetTouch(1);
         const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Length();
         const float now = (a.position - b.position).Length();
-        SetSize(std::clamp(Size() + (before - now) * zoomSpeed * Time::deltaTime, minZoom, maxZoom));
+        SetSize(std::clamp(Size() + (before - now) * zoomSpeed * float(Time::deltaTime), minZoom, maxZoom));
     }
 
     const float target = Require(cameraZoomSlider, "cameraZoomSlider").Value();
     const float size = Size();
     if (std::fabs(target - size) > kSliderDeadZone) {
-        const float t = std::clamp(Time::deltaTime * kSliderEaseRate, 0.f, 1.f);
+        const float t = std::clamp(float(Time::deltaTime) * kSliderEaseRate, 0.f, 1.f);
         Require(mainCamera, "mainCamera").orthographicSize = size + (target - size) * t;
     }
     CalculateCameraBounds();
@@ -133,19 +133,29 @@ void CameraController::HandleDrag() {
     if (!canDrag) return;
     Camera& camera = Require(mainCamera, "mainCamera");
     SceneObject& rig = camera.Owner();
-    if (Input::GetMouseButtonDown(0)) dragOrigin = camera.ScreenToWorld(Input::MousePosition());
-    if (Input::GetMouseButton(0)) {
+    if (Input::GetMouseButtonDown(0)) {
+        dragOrigin = camera.ScreenToWorld(Input::MousePosition());
+        dragging_ = true;
+    }
+    // Only a press this step saw begin moves the view: one that began over the UI, under
+    // a popup or during a glide has no origin of its own.
+    if (Input::GetMouseButton(0) && dragging_) {
         const Vec2 p = rig.Position();
         const Vec2 w = camera.ScreenToWorld(Input::MousePosition());
-        const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * Time::deltaTime);
-        rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, Time::deltaTime));
+        const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * float(Time::deltaTime));
+        rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, float(Time::deltaTime)));
     }
-    if (Input::GetMouseButtonUp(0)) ClampCameraPosition();
+    if (Input::GetMouseButtonUp(0)) {
+        dragging_ = false;
+        ClampCameraPosition();
+    }
 }
 
 Vec2 CameraController::ClampToBounds(Vec2 target) const {
     auto clampAxis = [](float v, float lo, float hi, float half) {
-        if (v < lo + half) return lo + half;  // the lower edge wins when the view is wider
+        // A view wider than the area keeps to its lower edge whatever the target, so a
+        // drag cannot flip it between the two edges.
+        if (v < lo + half || hi - half < lo + half) return lo + half;
         if (v > hi - half) return hi - half;
         return v;
     };

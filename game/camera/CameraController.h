@@ -78,6 +78,8 @@ private:
     void SetSize(float size);
     float Size() const;
     static bool IsPointerOverUIObject();
+
+    bool dragging_ = false;
 };
 
 }  // namespace game

@@ -104,6 +104,7 @@ void PopupManager::RefreshCanvas() {
 }
 
 void PopupManager::DeclareReferences(ReferenceList& list) const {
+    list.Add("popupCanvasTemplate", popupCanvasTemplate ? this : nullptr);
     list.Add("popupAsset", popupAsset);
     list.Add("popupCanvas", popupCanvas);
 }

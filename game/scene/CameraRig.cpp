@@ -16,6 +16,7 @@
 #include "game/camera/PlayerInterection.h"
 #include "game/content/SceneValues.h"
 #include "game/interface/CanvasHandler.h"
+#include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/shell/GameplayScreenHandler.h"
 
@@ -25,7 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kControlShadow = Color::FromRgb(0x000000, float(0x22) / 255.f);
 // Over the world, under the bars and the popups.
 constexpr int kControlsCanvasOrder = 5;
 constexpr float kSliderHeight = 480;
@@ -63,14 +63,14 @@ void Pill(Image& image, Color color, float width = 60) {
 
 void DropShadow(SceneObject& object) {
     auto& shadow = object.AddComponent<Shadow>();
-    shadow.SetEffectColor(kControlShadow);
+    shadow.SetEffectColor(style::panelShadowColor);
     shadow.SetEffectDistance({0, -6});
 }
 
 Text& Mark(SceneObject& parent, const char* name, const char* text, float anchorY, float y) {
     Text& mark = CreateText(parent, name, text, 60);
     mark.SetWeight(FontWeight::Black);
-    mark.SetColor(art::kText);
+    mark.SetColor(style::textColor);
     mark.SetAlignment(HAlign::Center, VAlign::Middle);
     mark.SetRaycastTarget(false);
     RectTransform::Of(mark.Owner()).Place({0.5f, anchorY}, {kControlWidth, kMarkHeight}, {0, y});
@@ -87,31 +87,29 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
     Mark(zoomControls, "ZoomIn", "+", 1, -kMarkHeight / 2 - 8);
     Mark(zoomControls, "ZoomOut", "\u2212", 0, kMarkHeight / 2 + 8);
 
-    Slider& slider = CreateSlider(zoomControls, "ZoomSlider", SliderDirection::TopToBottom);
-    RectTransform::Of(slider.Owner()).Place({0.5f, 0.5f}, {kControlWidth, kSliderHeight});
-    auto* track = slider.Owner().Find("Background")->GetComponent<Image>();
-    Pill(*track, art::kInactive, kTrackWidth);
-    RectTransform::Of(track->Owner()).Stretch((kControlWidth - kTrackWidth) / 2, 0,
-                                              (kControlWidth - kTrackWidth) / 2, 0);
+    SliderParts parts = CreateSlider(zoomControls, "ZoomSlider", SliderDirection::TopToBottom);
+    RectTransform::Of(parts.slider->Owner()).Place({0.5f, 0.5f}, {kControlWidth, kSliderHeight});
+    Pill(*parts.background, style::inactiveColor, kTrackWidth);
+    RectTransform::Of(parts.background->Owner())
+        .Stretch((kControlWidth - kTrackWidth) / 2, 0, (kControlWidth - kTrackWidth) / 2, 0);
     // The fill would only repeat the handle's place.
-    slider.Owner().Find("Fill Area")->SetActive(false);
-    auto* handle = slider.Owner().Find("Handle Slide Area/Handle")->GetComponent<Image>();
-    Pill(*handle, art::kAccent, kHandleSize);
-    RectTransform::Of(handle->Owner()).SetSizeDelta({-(kControlWidth - kHandleSize), kHandleSize});
-    DropShadow(handle->Owner());
-    return slider;
+    parts.fillArea->SetActive(false);
+    Pill(*parts.handle, style::accentColor, kHandleSize);
+    RectTransform::Of(parts.handle->Owner()).SetSizeDelta({-(kControlWidth - kHandleSize), kHandleSize});
+    DropShadow(parts.handle->Owner());
+    return *parts.slider;
 }
 
 void BuildRecentreButton(SceneObject& canvas) {
-    Button& button = CreateButton(canvas, "RecenterButton", "", art::kAccent);
-    auto* image = button.Owner().GetComponent<Image>();
-    Pill(*image, art::kAccent, kRecentreSize);
-    button.Owner().Find("Label")->SetActive(false);
-    RectTransform::Of(button.Owner())
+    ButtonParts parts = CreateButton(canvas, "RecenterButton", "", style::accentColor);
+    SceneObject& button = parts.button->Owner();
+    Pill(*parts.face, style::accentColor, kRecentreSize);
+    parts.label->Owner().SetActive(false);
+    RectTransform::Of(button)
         .Place({1, 0.5f}, {kRecentreSize, kRecentreSize},
                {-kEdgeInset - kRecentreSize / 2, kRecentreGap - kControlsHeight / 2 - 30 - kRecentreSize / 2});
-    DropShadow(button.Owner());
-    Image& icon = CreateImage(button.Owner(), "Icon", Color::White(), LoadSprite("art/ui/recenter.svg"));
+    DropShadow(button);
+    Image& icon = CreateImage(button, "Icon", Color::White(), LoadSprite("art/ui/recenter.svg"));
     icon.SetRaycastTarget(false);
     RectTransform::Of(icon.Owner()).Place({0.5f, 0.5f}, {72, 72});
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/interface/CheatPanel.h"
 #include "game/interface/CanvasHandler.h"
-#include "game/scene/Art.h"
+#include "game/interface/Style.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupCard.h"
 #include "game/scene/PopupControls.h"
@@ -23,7 +23,7 @@ namespace {
 SceneObject* BuildPanel(SceneObject& staging) {
     Canvas& canvas = CreateCanvas(staging.GetRuntime(), "CheatScene", &staging);
     canvas.Owner().AddComponent<CanvasHandler>();
-    Image& sky = CreateImage(canvas.Owner(), "Background", art::kSky);
+    Image& sky = CreateImage(canvas.Owner(), "Background", style::skyColor);
     RectTransform::Of(sky.Owner()).Stretch();
 
     PopupCard card = BuildPopupCard(canvas.Owner(), "CheatPanel", 1060, "Developer tools");
@@ -32,12 +32,12 @@ SceneObject* BuildPanel(SceneObject& staging) {
 
     Text& note = CreateText(*card.card, "Note",
                             "For testing only: each button adds to the stored school.", 32);
-    note.SetColor(art::kSecondaryText);
+    note.SetColor(style::secondaryColor);
     note.SetAlignment(HAlign::Center, VAlign::Middle);
     note.SetWrap(true);
     RectTransform::Of(note.Owner()).Place({0.5f, 1}, {800, 60}, {0, -(kPopupTitleBarHeight + 50)});
     Text& resources = CreateText(*card.card, "Resources", "", 40);
-    resources.SetColor(art::kText);
+    resources.SetColor(style::textColor);
     resources.SetWeight(FontWeight::Bold);
     resources.SetAlignment(HAlign::Center, VAlign::Middle);
     RectTransform::Of(resources.Owner()).Place({0.5f, 1}, {800, 180}, {0, -(kPopupTitleBarHeight + 190)});

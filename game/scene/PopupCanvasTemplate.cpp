@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/interface/PopupAsset.h"
+#include "game/interface/Style.h"
 #include "game/interface/PopupCanvas.h"
 #include "game/interface/PopupManager.h"
 #include "game/scene/SceneTemplates.h"
@@ -15,7 +16,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr Color kBackdrop = Color::FromRgb(0x000000, 0.55f);
 // Over the bars and the world's controls, under the splash.
 constexpr int kPopupCanvasOrder = 30;
 
@@ -32,7 +32,7 @@ SceneObject* BuildPopupCanvas(SceneObject& parent) {
     SceneObject& root = canvas.Owner();
     auto& popupCanvas = root.AddComponent<PopupCanvas>();
     popupCanvas.withoutTransparentBgParent = &Layer(root, "WithoutTransparentBg");
-    Image& backdrop = CreateImage(root, "TransparentBg", kBackdrop);
+    Image& backdrop = CreateImage(root, "TransparentBg", style::backdropColor);
     RectTransform::Of(backdrop.Owner()).Stretch();
     popupCanvas.transparentBg = &backdrop.Owner();
     popupCanvas.withTransparentBgParent = &Layer(root, "WithTransparentBg");

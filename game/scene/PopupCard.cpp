@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/interface/Style.h"
 #include "game/scene/Art.h"
 
 namespace game {
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kShadow = Color::FromRgb(0x000000, float(0x22) / 255.f);
 constexpr float kCornerRadius = 40;
 
 Image& Rounded(SceneObject& parent, const std::string& name, Color color) {
@@ -32,25 +32,24 @@ PopupCard BuildPopupCard(SceneObject& parent, const std::string& name, float hei
     out.root = &CreateUiObject(parent, name);
     RectTransform::Of(*out.root).Stretch();
 
-    Image& card = Rounded(*out.root, "Card", Color::White());
+    Image& card = Rounded(*out.root, "Card", style::panelColor);
     RectTransform::Of(card.Owner()).Place({0.5f, 0.5f}, {kPopupCardWidth, height});
     auto& shadow = card.Owner().AddComponent<Shadow>();
-    shadow.SetEffectColor(kShadow);
+    shadow.SetEffectColor(style::panelShadowColor);
     shadow.SetEffectDistance({0, -8});
     out.card = &card.Owner();
 
-    Image& bar = Rounded(card.Owner(), "TitleBar", art::kAccent);
+    Image& bar = Rounded(card.Owner(), "TitleBar", style::accentColor);
     RectTransform::Of(bar.Owner()).Place({0.5f, 1}, {kPopupCardWidth, kPopupTitleBarHeight}, {},
                                          {0.5f, 1});
     // Squares the bar's lower corners where it meets the card's body.
-    Image& lower = CreateImage(bar.Owner(), "Lower", art::kAccent);
-    RectTransform::Of(lower.Owner()).Place({0.5f, 0}, {kPopupCardWidth, kCornerRadius}, {},
-                                           {0.5f, 0});
+    Image& lower = CreateImage(bar.Owner(), "Lower", style::accentColor);
+    // Stretched along the bar so both share their side edges to the pixel.
+    RectTransform::Of(lower.Owner()).Stretch(0, 0, 0, kPopupTitleBarHeight - kCornerRadius);
     lower.SetRaycastTarget(false);
 
-    Text& label = CreateText(bar.Owner(), "Title", title, 56);
-    label.SetWeight(FontWeight::Black);
-    label.SetColor(Color::White());
+    Text& label = CreateText(bar.Owner(), "Title", title);
+    style::Apply(label, style::titleText.Colored(Color::White()));
     label.SetAlignment(HAlign::Center, VAlign::Middle);
     label.SetRaycastTarget(false);
     RectTransform::Of(label.Owner()).Stretch(40, 0, 40, 0);
@@ -59,8 +58,8 @@ PopupCard BuildPopupCard(SceneObject& parent, const std::string& name, float hei
 }
 
 Text& AddCardText(SceneObject& card, const std::string& name, float top, float height) {
-    Text& text = CreateText(card, name, "", 40);
-    text.SetColor(art::kText);
+    Text& text = CreateText(card, name, "");
+    style::Apply(text, style::bodyText);
     text.SetAlignment(HAlign::Center, VAlign::Middle);
     text.SetWrap(true);
     text.SetRaycastTarget(false);
@@ -71,16 +70,16 @@ Text& AddCardText(SceneObject& card, const std::string& name, float top, float h
 
 Button& AddCardButton(SceneObject& card, const std::string& name, const std::string& label,
                       float bottom) {
-    Button& button = CreateButton(card, name, label, art::kAccent);
-    auto* image = button.Owner().GetComponent<Image>();
-    image->SetSprite(art::Pill());
-    image->SetType(ImageType::Sliced);
-    button.Owner().Find("Label")->GetComponent<Text>()->SetFontSize(44);
-    RectTransform::Of(button.Owner()).Place({0.5f, 0}, {400, 120}, {0, bottom}, {0.5f, 0});
-    auto& shadow = button.Owner().AddComponent<Shadow>();
-    shadow.SetEffectColor(kShadow);
+    ButtonParts parts = CreateButton(card, name, label, style::accentColor);
+    parts.face->SetSprite(art::Pill());
+    parts.face->SetType(ImageType::Sliced);
+    style::Apply(*parts.label, style::buttonText.Sized(44));
+    SceneObject& object = parts.button->Owner();
+    RectTransform::Of(object).Place({0.5f, 0}, {400, 120}, {0, bottom}, {0.5f, 0});
+    auto& shadow = object.AddComponent<Shadow>();
+    shadow.SetEffectColor(style::panelShadowColor);
     shadow.SetEffectDistance({0, -6});
-    return button;
+    return *parts.button;
 }
 
 }  // namespace game

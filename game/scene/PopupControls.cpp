@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/PopupCard.h"
 
@@ -17,12 +18,11 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kShadow = Color::FromRgb(0x000000, float(0x22) / 255.f);
 constexpr float kSwitchSize = 190;
 
 void Shade(SceneObject& object, float drop) {
     auto& shadow = object.AddComponent<Shadow>();
-    shadow.SetEffectColor(kShadow);
+    shadow.SetEffectColor(style::panelShadowColor);
     shadow.SetEffectDistance({0, -drop});
 }
 
@@ -52,7 +52,7 @@ Button& AddSwitch(SceneObject& card, const std::string& name, const std::string&
     button.SetTargetGraphic(&image);
 
     Text& caption = CreateText(card, name + "Label", label, 34);
-    caption.SetColor(art::kText);
+    caption.SetColor(style::textColor);
     caption.SetWeight(FontWeight::Bold);
     caption.SetAlignment(HAlign::Center, VAlign::Middle);
     caption.SetRaycastTarget(false);
@@ -73,7 +73,7 @@ Image& AddOffIcon(Button& onSwitch, const SpriteRef& offArt) {
 Button& AddLinkButton(SceneObject& card, const std::string& name, const std::string& label,
                       Vec2 center, Vec2 size) {
     // The outline is the accent pill, the face a white pill inset by its width.
-    Image& outline = CreateImage(card, name, art::kAccent, art::Pill());
+    Image& outline = CreateImage(card, name, style::accentColor, art::Pill());
     outline.SetType(ImageType::Sliced);
     RectTransform::Of(outline.Owner()).Place({0.5f, 1}, size, center);
     Shade(outline.Owner(), 4);
@@ -86,7 +86,7 @@ Button& AddLinkButton(SceneObject& card, const std::string& name, const std::str
     RectTransform::Of(face.Owner()).Stretch(4, 4, 4, 4);
 
     Text& text = CreateText(outline.Owner(), "Label", label, 36);
-    text.SetColor(art::kAccent);
+    text.SetColor(style::accentColor);
     text.SetWeight(FontWeight::Bold);
     text.SetAlignment(HAlign::Center, VAlign::Middle);
     text.SetRaycastTarget(false);

@@ -11,6 +11,7 @@
 #include "game/interface/NameChangePopup.h"
 #include "game/interface/Settings.h"
 #include "game/interface/SettingsPopup.h"
+#include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/PopupCard.h"
 #include "game/scene/PopupControls.h"
@@ -50,12 +51,12 @@ SceneObject& AddContactPanel(SceneObject& card, Button*& back) {
     Image& panel = CreateImage(card, "ContactUsPanel", Color::White(), art::Panel());
     panel.SetType(ImageType::Sliced);
     RectTransform::Of(panel.Owner()).Stretch(0, 0, 0, kPopupTitleBarHeight);
-    Text& heading = Caption(panel.Owner(), "Heading", "CONTACT US", 48, art::kAccent, FontWeight::Black);
+    Text& heading = Caption(panel.Owner(), "Heading", "CONTACT US", 48, style::accentColor, FontWeight::Black);
     RectTransform::Of(heading.Owner()).Place({0.5f, 1}, {800, 70}, {0, -90});
-    Text& support = Caption(panel.Owner(), "SupportText", Constants::SUPPORT_TEXT, 40, art::kText);
+    Text& support = Caption(panel.Owner(), "SupportText", Constants::SUPPORT_TEXT, 40, style::textColor);
     RectTransform::Of(support.Owner()).Place({0.5f, 1}, {800, 140}, {0, -215});
     Text& note = Caption(panel.Owner(), "Note",
-                         "Tell us about your school: we read every message.", 32, art::kSecondaryText);
+                         "Tell us about your school: we read every message.", 32, style::secondaryColor);
     RectTransform::Of(note.Owner()).Place({0.5f, 1}, {800, 90}, {0, -325});
     back = &AddLinkButton(panel.Owner(), "ContactCloseButton", "Back", {0, -470});
     panel.Owner().SetActive(false);
@@ -110,10 +111,10 @@ SceneObject* BuildSettingsForm(SceneObject& parent) {
     std::tie(form._privacybtn, form._termsbtn) = AddPageLinks(*card.card, kLinkRow);
     form._cheatbtn = &AddLinkButton(*card.card, "CheatButton", "Developer tools", {0, -800}, {420, 90});
 
-    Text& versionLabel = Caption(*card.card, "VersionLabel", "Version", 30, art::kSecondaryText);
+    Text& versionLabel = Caption(*card.card, "VersionLabel", "Version", 30, style::secondaryColor);
     versionLabel.SetAlignment(HAlign::Right, VAlign::Middle);
     RectTransform::Of(versionLabel.Owner()).Place({0.5f, 0}, {300, 50}, {-160, 60});
-    Text& version = Caption(*card.card, "VersionText", "", 30, art::kSecondaryText, FontWeight::Bold);
+    Text& version = Caption(*card.card, "VersionText", "", 30, style::secondaryColor, FontWeight::Bold);
     version.SetAlignment(HAlign::Left, VAlign::Middle);
     RectTransform::Of(version.Owner()).Place({0.5f, 0}, {300, 50}, {160, 60});
     form._versionText = &version;
@@ -128,7 +129,7 @@ SceneObject* BuildConsentPopup(SceneObject& parent) {
     Text& text = Caption(*card.card, "Message",
                          "Your school's progress is kept on this device. Please read how we "
                          "treat your data and the terms of play before you go on.",
-                         38, art::kText);
+                         38, style::textColor);
     RectTransform::Of(text.Owner()).Place({0.5f, 1}, {800, 220}, {0, -(kPopupTitleBarHeight + 140)});
     std::tie(consent._privacybtn, consent._termsbtn) = AddPageLinks(*card.card, -440);
     consent._okaybtn = &AddCardButton(*card.card, "OkayButton", "I agree", 60);
@@ -140,21 +141,22 @@ SceneObject* BuildNameChangePopup(SceneObject& parent) {
     auto& popup = card.root->AddComponent<NameChangePopup>();
     popup.popupType = PopupType::nameChangePopup;
 
-    Text& prompt = Caption(*card.card, "Prompt", "What is your school called?", 38, art::kText);
+    Text& prompt = Caption(*card.card, "Prompt", "What is your school called?", 38, style::textColor);
     RectTransform::Of(prompt.Owner()).Place({0.5f, 1}, {800, 60}, {0, -(kPopupTitleBarHeight + 70)});
     // The field on a thin grey outline, so it reads as a box on the white card.
-    Image& outline = CreateImage(*card.card, "FieldOutline", art::kInactive, art::Pill());
+    Image& outline = CreateImage(*card.card, "FieldOutline", style::inactiveColor, art::Pill());
     outline.SetType(ImageType::Sliced);
     outline.SetRaycastTarget(false);
     RectTransform::Of(outline.Owner()).Place({0.5f, 1}, {760, 112}, {0, -(kPopupTitleBarHeight + 180)});
-    InputField& field = CreateInputField(outline.Owner(), "InputField", "Name");
-    field.Owner().GetComponent<Image>()->SetSprite(art::Pill());
-    field.Owner().GetComponent<Image>()->SetType(ImageType::Sliced);
+    InputFieldParts parts = CreateInputField(outline.Owner(), "InputField", "Name");
+    InputField& field = *parts.field;
+    parts.box->SetSprite(art::Pill());
+    parts.box->SetType(ImageType::Sliced);
     RectTransform::Of(field.Owner()).Stretch(4, 4, 4, 4);
     field.SetCharacterLimit(24);
     popup.inputField = &field;
     Text& hint = Caption(*card.card, "Hint", "It shows in the bottom bar followed by \"School\".", 30,
-                         art::kSecondaryText);
+                         style::secondaryColor);
     RectTransform::Of(hint.Owner()).Place({0.5f, 1}, {800, 50}, {0, -(kPopupTitleBarHeight + 280)});
 
     popup.closeBtn = &AddLinkButton(*card.card, "CloseButton", "Cancel", {-200, -590}, {340, 110});

@@ -22,6 +22,10 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
     EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
     EXPECT_FALSE(ParseOptions({"--headless"}).options.developer);
+    EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
+    auto chosen = ParseOptions({"--renderer", "auto"});
+    EXPECT_EQ(chosen.error, "");
+    EXPECT_EQ(chosen.options.renderer, "auto");
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {

@@ -78,6 +78,7 @@ std::vector<Problem> CheckAll(const ContentSet& s) {
     std::vector<Problem> p;
     CheckCatalogue(s, p);
     CheckPeopleAndAvatars(s, p);
+    CheckSceneValues(s, p);
     WalkStory(s, p);
     return p;
 }
@@ -194,6 +195,16 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
          "#10: hires Kind 7 at grade 1, before its school category can exist"},
         {"day too long", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 5; },
          "incrementFrequency must lie within 0.01 to 1"},
+        {"zoom limits crossed", [](ContentSet& s) { s.scene.cameraController.minZoom = 40; },
+         "minZoom must be above 0 and at most maxZoom"},
+        {"map zoom beyond the zoom limits", [](ContentSet& s) { s.scene.cameraController.mapMaxZoom = 50; },
+         "mapMinZoom to mapMaxZoom must lie within minZoom to maxZoom"},
+        {"school view outside the limits", [](ContentSet& s) { s.scene.cameraController.lastMainGameZoom = 1; },
+         "lastMainGameZoom must lie within"},
+        {"map view outside the map's limits", [](ContentSet& s) { s.scene.cameraController.lastMapZoom = 12; },
+         "lastMapZoom must lie within"},
+        {"no damping", [](ContentSet& s) { s.scene.cameraController.dragSmoothTime = 0; },
+         "must be above 0"},
         {"year too slow for grade 12", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 1; },
          "the twelfth grade should open within it"},
     };

@@ -16,6 +16,9 @@ void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems);
 // People of both genders; avatars with sprites, unique ids and both genders.
 void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems);
 
+// The scene values: the camera's zoom limits hold its start views and nest the map's.
+void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
+
 // Whether an art file loads; the tool passes a real image loader.
 using ArtLoader = std::function<bool(const std::string& path, std::string& error)>;
 // Every art file the avatars name, and every SVG under art/, exists and loads.

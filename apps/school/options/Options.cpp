@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --seed N              seed the random source (a whole number)\n"
            "  --quit-after SECONDS  quit after this much game time\n"
            "  --screenshot FILE     with --quit-after: save that frame as PNG and quit\n"
+           "  --renderer auto       let SDL pick the renderer, hardware when it can (default)\n"
            "  --renderer software   draw with the software renderer\n"
            "  --developer           add the developer's cheat scene (from the settings)\n"
            "  --help                show this text\n";

@@ -14,7 +14,9 @@ struct Options {
     std::optional<std::uint32_t> seed;    // empty: seeded from the clock
     std::optional<double> quitAfter;      // seconds of game time
     std::string screenshot;               // PNG written at quitAfter, then exit
-    std::string renderer;                 // "software" forces the software renderer
+    // "auto": SDL's choice, a hardware renderer when one works, else software;
+    // "software": the software renderer always.
+    std::string renderer = "auto";
     bool developer = false;               // the developer's cheat scene is in the build
 };
 

@@ -27,7 +27,7 @@ namespace engine {
 namespace {
 
 // A frame longer than this (a dragged window, a debugger) counts as this long.
-constexpr float kMaxFrameSeconds = 0.25f;
+constexpr double kMaxFrameSeconds = 0.25;
 // Game time steps of a screenshot run when the game sets no frame rate.
 constexpr double kScreenshotFrameSeconds = 1.0 / 60;
 
@@ -344,7 +344,7 @@ int SdlApp::RunRealTime() {
         double wait = pacer.WaitBeforeFrame(NowSeconds());
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         double now = NowSeconds();
-        float dt = std::min(float(now - last), kMaxFrameSeconds);
+        double dt = std::min(now - last, kMaxFrameSeconds);
         last = now;
         Step(dt);
         if (options_.quitAfter && Time::Reached(*options_.quitAfter)) quit_ = true;

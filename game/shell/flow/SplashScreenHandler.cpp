@@ -17,12 +17,6 @@ namespace game {
 
 namespace {
 
-void Fade(engine::CanvasGroup* group, float to, double seconds) {
-    engine::TweenFloat(
-        group, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, to,
-        seconds);
-}
-
 // One callback for the whole run, made on first use.
 const std::function<void()>& GameStartedCallback() {
     static const std::function<void()> callback = [] {
@@ -51,22 +45,20 @@ engine::Routine SplashScreenHandler::SplashSequence() {
     logo.SetAlpha(0);
     gamePanel.SetAlpha(0);
     makerPanel.Owner().SetActive(true);
-    Fade(&logo, 1, 2);
+    engine::TweenFade(&logo, 1, 2);
     co_await engine::Wait(3);
 
-    Fade(&logo, 0, 1);
+    engine::TweenFade(&logo, 0, 1);
     co_await engine::Wait(2);
 
     makerPanel.Owner().SetActive(false);
     slider.SetValue(0);
     gamePanel.Owner().SetActive(true);
-    Fade(&gamePanel, 1, 0.1);
-    engine::Slider* bar = &slider;
-    engine::TweenFloat(
-        bar, [bar] { return bar->Value(); }, [bar](float v) { bar->SetValue(v); }, 1, 2);
+    engine::TweenFade(&gamePanel, 1, 0.1);
+    engine::TweenSliderValue(&slider, 1, 2);
     co_await engine::Wait(3);
 
-    Fade(&gamePanel, 0, 1);
+    engine::TweenFade(&gamePanel, 0, 1);
     engine::Services::Sdk().GameStarted(GameStartedCallback());
     co_await engine::NextFrame();
 }

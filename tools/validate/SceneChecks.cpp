@@ -1,0 +1,26 @@
+#include <string>
+
+#include "tools/validate/Checks.h"
+
+namespace tools {
+
+void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems) {
+    if (!set.hasScene) return;
+    const game::CameraValues& c = set.scene.cameraController;
+    auto add = [&](const std::string& message) {
+        problems.push_back({set.ScenePath(), "cameraController", message});
+    };
+    if (!(c.minZoom > 0 && c.minZoom <= c.maxZoom))
+        add("minZoom must be above 0 and at most maxZoom");
+    // Every zoom is held to [minZoom, maxZoom], the map's slider to its own range inside.
+    if (!(c.minZoom <= c.mapMinZoom && c.mapMinZoom <= c.mapMaxZoom && c.mapMaxZoom <= c.maxZoom))
+        add("mapMinZoom to mapMaxZoom must lie within minZoom to maxZoom");
+    if (!(c.lastMainGameZoom >= c.minZoom && c.lastMainGameZoom <= c.maxZoom))
+        add("lastMainGameZoom must lie within minZoom to maxZoom");
+    if (!(c.lastMapZoom >= c.mapMinZoom && c.lastMapZoom <= c.mapMaxZoom))
+        add("lastMapZoom must lie within mapMinZoom to mapMaxZoom");
+    if (!(c.zoomSpeed > 0 && c.dragSpeed > 0 && c.dragSmoothTime > 0 && c.focusSeconds > 0))
+        add("zoomSpeed, dragSpeed, dragSmoothTime and focusSeconds must be above 0");
+}
+
+}  // namespace tools
