@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/interface/PopupButtons.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {

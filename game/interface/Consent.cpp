@@ -18,15 +18,11 @@ void Consent::OnEnable() {
 
 void Consent::Accept() {
     DBRepo::SetPlayerConsent(true);
-    SoundManager& sound = Require(Finder::soundManager, "soundManager");
-    sound.PlaySFX(sound.btnClick);
+    PlayButtonClick();
     Hide();
 }
 
-void Consent::Hide() {
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
-}
+void Consent::Hide() { ClosePopup(*this); }
 
 void Consent::DeclareReferences(ReferenceList& list) const {
     list.Add("_okaybtn", _okaybtn);

@@ -1,7 +1,7 @@
 #pragma once
 // The player's consent to the privacy terms, with the two web pages.
 #include "game/interface/PopupBase.h"
-#include "game/interface/PopupButtons.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {

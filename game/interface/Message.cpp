@@ -3,10 +3,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/interface/PopupManager.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
-#include "game/sound/SoundManager.h"
 
 namespace game {
 
@@ -24,15 +23,11 @@ void Message::Init(const std::string& title, const std::string& message) {
     Require(_messageText, "_messageText").SetText(message);
 }
 
-void Message::Hide() {
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
-}
+void Message::Hide() { ClosePopup(*this); }
 
 void Message::OnClose() {
     Hide();
-    SoundManager& sound = Require(Finder::soundManager, "soundManager");
-    sound.PlaySFX(sound.btnClick);
+    PlayButtonClick();
 }
 
 void Message::DeclareReferences(ReferenceList& list) const {

@@ -33,10 +33,7 @@ void NameChangePopup::Cancel() {
     Hide();
 }
 
-void NameChangePopup::Hide() {
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
-}
+void NameChangePopup::Hide() { ClosePopup(*this); }
 
 void NameChangePopup::DeclareReferences(ReferenceList& list) const {
     list.Add("closeBtn", closeBtn);

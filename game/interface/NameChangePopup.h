@@ -2,7 +2,7 @@
 // Renames the school: the field starts with the stored name, and confirming stores the
 // field's text as it stands.
 #include "game/interface/PopupBase.h"
-#include "game/interface/PopupButtons.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {

@@ -20,12 +20,15 @@ namespace game {
 void Settings::OnEnable() {
     bindings_.Bind(_closebtn, "_closebtn", [this] {
         Hide();
-        PlayClick();
+        PlayButtonClick();
     });
     bindings_.Bind(_cheatbtn, "_cheatbtn", [this] { EnterCheatScene(); });
-    bindings_.Bind(_musicbtn, "_musicbtn", [this] { ToggleMusic(); });
-    bindings_.Bind(_soundbtn, "_soundbtn", [this] { ToggleSound(); });
-    bindings_.Bind(_vibrationbtn, "_vibrationbtn", [this] { ToggleVibration(); });
+    bindings_.Bind(_musicbtn, "_musicbtn",
+                   [this] { Toggle(PrefsData::MUSIC_ENABLED, &SoundManager::musicAudioSource); });
+    bindings_.Bind(_soundbtn, "_soundbtn",
+                   [this] { Toggle(PrefsData::SOUND_ENABLED, &SoundManager::sfxAudioSource); });
+    bindings_.Bind(_vibrationbtn, "_vibrationbtn",
+                   [this] { Toggle(PrefsData::VIBRATION_ENABLED, nullptr); });
     bindings_.Bind(_contactusbtn, "_contactusbtn", [this] { ShowContact(); });
     bindings_.Bind(_privacybtn, "_privacybtn", [] { OpenPage(Constants::PRIVACY_URL); });
     bindings_.Bind(_termsbtn, "_termsbtn", [] { OpenPage(Constants::TERMS_URL); });
@@ -44,34 +47,16 @@ void Settings::ShowOffIcons() {
         .SetActive(!PrefsData::VIBRATION_ENABLED.Get());
 }
 
-void Settings::PlayClick() {
-    SoundManager& sound = Require(Finder::soundManager, "soundManager");
-    sound.PlaySFX(sound.btnClick);
-}
-
-void Settings::ToggleMusic() {
-    const bool on = !PrefsData::MUSIC_ENABLED.Get();
-    PrefsData::MUSIC_ENABLED.Set(on);
+void Settings::Toggle(const FlagPref& setting, engine::AudioSource* const SoundManager::*source) {
+    const bool on = !setting.Get();
+    setting.Set(on);
     ShowOffIcons();
-    Require(Require(Finder::soundManager, "soundManager").musicAudioSource, "musicAudioSource")
-        .SetMute(!on);
-    PlayClick();
-}
-
-void Settings::ToggleSound() {
-    const bool on = !PrefsData::SOUND_ENABLED.Get();
-    PrefsData::SOUND_ENABLED.Set(on);
-    ShowOffIcons();
-    // The effects source only: switching sound off is itself silent.
-    Require(Require(Finder::soundManager, "soundManager").sfxAudioSource, "sfxAudioSource")
-        .SetMute(!on);
-    PlayClick();
-}
-
-void Settings::ToggleVibration() {
-    PrefsData::VIBRATION_ENABLED.Set(!PrefsData::VIBRATION_ENABLED.Get());
-    ShowOffIcons();
-    PlayClick();
+    if (source) {
+        SoundManager& sound = Require(Finder::soundManager, "soundManager");
+        Require(sound.*source, "audio source").SetMute(!on);
+    }
+    // After the mute: switching sound off is itself silent.
+    PlayButtonClick();
 }
 
 void Settings::ShowContact() {
@@ -79,7 +64,7 @@ void Settings::ShowContact() {
         Require(Finder::popupManager, "popupManager").ShowPopup(PopupType::message, true);
     if (auto* message = popup ? popup->Owner().GetComponent<Message>() : nullptr)
         message->Init("CONTACT US", Constants::SUPPORT_TEXT);
-    PlayClick();
+    PlayButtonClick();
 }
 
 void Settings::EnterCheatScene() {
@@ -88,13 +73,10 @@ void Settings::EnterCheatScene() {
         StateManager::curruntState = nullptr;
         runtime.LoadScene(kCheatSceneName);
     }
-    PlayClick();
+    PlayButtonClick();
 }
 
-void Settings::Hide() {
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
-}
+void Settings::Hide() { ClosePopup(*this); }
 
 void Settings::DeclareReferences(ReferenceList& list) const {
     list.Add("_closebtn", _closebtn);

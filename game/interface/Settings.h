@@ -3,16 +3,20 @@
 // app's version, the contact message, the two web pages and the way into the
 // developer's cheat scene. It leaves the calendars alone.
 #include "game/interface/PopupBase.h"
-#include "game/interface/PopupButtons.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class Text;
 }  // namespace engine
 
 namespace game {
+
+class FlagPref;
+class SoundManager;
 
 // The developer's scene; present in a build only when the game is started for it.
 inline constexpr const char* kCheatSceneName = "CheatScene";
@@ -46,13 +50,11 @@ protected:
     void OnDisable() override { bindings_.Clear(); }
 
 private:
-    void ToggleMusic();
-    void ToggleSound();
-    void ToggleVibration();
+    // Inverts and stores the setting, mutes the source it governs (if any), clicks.
+    void Toggle(const FlagPref& setting, engine::AudioSource* const SoundManager::*source);
     void ShowContact();
     void EnterCheatScene();
     void ShowOffIcons();
-    static void PlayClick();
     ButtonBindings bindings_;
 };
 

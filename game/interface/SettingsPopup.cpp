@@ -69,12 +69,8 @@ void SettingsPopup::ToggleContactPanel(bool flag) {
 }
 
 void SettingsPopup::Close() {
-    if (area_flags::isMainGameArea && PopupManager::PupupCount == 1)
-        calendar_events::startDateTimer.Raise();
-    if (area_flags::isonMapArea && PopupManager::PupupCount == 1)
-        calendar_events::startMapTimer.Raise();
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
+    RestartShownCalendarIfLast();
+    ClosePopup(*this);
 }
 
 void SettingsPopup::OnDisable() {

@@ -6,7 +6,7 @@
 #include "engine/core/Sprite.h"
 #include "game/interface/Constants.h"
 #include "game/interface/PopupBase.h"
-#include "game/interface/PopupButtons.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {

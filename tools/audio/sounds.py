@@ -43,28 +43,29 @@ def freq(note):
     return 440.0 * 2 ** ((note - 69) / 12)
 
 
-def add_mallet(buf, start, note, length, gain):
-    """A soft mallet: a sine with a quieter fourth partial, quick attack, long decay."""
+def add_note(buf, start, note, length, gain, attack, decay, tail, partials):
+    """One note into the loop: a sine and its `partials` ((multiple, level, extra decay)),
+    with a linear attack and an exponential decay, ringing `tail` seconds past its length."""
     f = freq(note)
-    n = int((length * BEAT + 0.6) * RATE)
+    n = int((length * BEAT + tail) * RATE)
     first = int(start * BEAT * RATE)
     for i in range(n):
         t = i / RATE
-        env = min(1.0, t / 0.004) * math.exp(-t * 3.2)
-        s = math.sin(2 * math.pi * f * t) + 0.18 * math.sin(2 * math.pi * 4 * f * t) * math.exp(-t * 12)
+        env = min(1.0, t / attack) * math.exp(-t * decay)
+        s = math.sin(2 * math.pi * f * t)
+        for multiple, level, fade in partials:
+            s += level * math.sin(2 * math.pi * multiple * f * t) * math.exp(-t * fade)
         buf[(first + i) % len(buf)] += gain * env * s
+
+
+def add_mallet(buf, start, note, length, gain):
+    """A soft mallet: quick attack, long decay, a quieter fourth partial that fades first."""
+    add_note(buf, start, note, length, gain, 0.004, 3.2, 0.6, [(4, 0.18, 12)])
 
 
 def add_pluck(buf, start, note, length, gain):
     """A round bass pluck: a sine and its octave, fading over the note."""
-    f = freq(note)
-    n = int((length * BEAT + 0.3) * RATE)
-    first = int(start * BEAT * RATE)
-    for i in range(n):
-        t = i / RATE
-        env = min(1.0, t / 0.01) * math.exp(-t * 2.2)
-        s = math.sin(2 * math.pi * f * t) + 0.3 * math.sin(2 * math.pi * 2 * f * t)
-        buf[(first + i) % len(buf)] += gain * env * s
+    add_note(buf, start, note, length, gain, 0.01, 2.2, 0.3, [(2, 0.3, 0)])
 
 
 def theme():

@@ -8,7 +8,7 @@
 #include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "game/GameplayScene.h"
-#include "game/calendar/model/CalendarEvents.h"
+#include "game/interface/CalendarCounts.h"
 #include "game/interface/PopupAsset.h"
 #include "game/interface/PopupManager.h"
 
@@ -17,19 +17,12 @@ namespace test {
 class SettingsFixture : public ::testing::Test {
 protected:
     GameplayScene scene;
-    struct Counts {
-        int pauseDate = 0, startDate = 0, pauseMap = 0, startMap = 0;
-        bool operator==(const Counts&) const = default;
-    } counts;
-    std::vector<engine::Connection> connections;
+    using Counts = CalendarCounts;
+    CalendarCounter counter;
+    Counts& counts = counter.counts;
 
     void SetUp() override {
         ASSERT_TRUE(scene.reached);
-        using namespace game::calendar_events;
-        connections.push_back(pauseDateTimer.Connect([this] { ++counts.pauseDate; }));
-        connections.push_back(startDateTimer.Connect([this] { ++counts.startDate; }));
-        connections.push_back(pauseMapTimer.Connect([this] { ++counts.pauseMap; }));
-        connections.push_back(startMapTimer.Connect([this] { ++counts.startMap; }));
         scene.services.Audio().Clear();
     }
 

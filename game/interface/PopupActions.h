@@ -1,5 +1,6 @@
 #pragma once
-// Button bindings a popup makes when enabled and undoes when disabled.
+// What the popups do alike: bind their buttons while enabled, close, restart the
+// calendar as the last one closes, open a page, play the click.
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,7 +23,16 @@ private:
     std::vector<std::pair<engine::Weak<engine::Button>, engine::EventToken>> bound_;
 };
 
+class PopupBase;
+
 // Hands an address to the device's browser.
 void OpenPage(const std::string& url);
+// The one way a popup closes: off the popup manager's list, then its object destroyed.
+void ClosePopup(PopupBase& popup);
+// Restarts the calendar of the area shown (the school's or the map's) when the popup
+// closing is the last one open.
+void RestartShownCalendarIfLast();
+// The button click: the click clip once on the sound manager's effects source.
+void PlayButtonClick();
 
 }  // namespace game
