@@ -2,11 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "game/interface/Constants.h"
-#include "game/interface/PopupManager.h"
+#include "game/interface/PopupActions.h"
 #include "game/persistence/DBRepo.h"
-#include "game/shell/Finder.h"
-#include "game/shell/Require.h"
-#include "game/sound/SoundManager.h"
 
 namespace game {
 

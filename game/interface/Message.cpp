@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/interface/PopupActions.h"
-#include "game/shell/Finder.h"
 #include "game/shell/Require.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 #include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/shell/BottomBarEvents.h"
-#include "game/shell/Finder.h"
 #include "game/shell/Require.h"
 
 namespace game {

@@ -9,7 +9,6 @@
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/interface/PopupManager.h"
 #include "game/persistence/PrefsData.h"
-#include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
 #include "game/sound/SoundManager.h"

@@ -43,11 +43,11 @@ SceneObject* BuildPanel(SceneObject& staging) {
     RectTransform::Of(resources.Owner()).Place({0.5f, 1}, {800, 180}, {0, -(kPopupTitleBarHeight + 190)});
     panel.resourcesText = &resources;
 
-    panel.addCashButton = &AddLinkButton(*card.card, "AddCash", "Add $100K cash", {0, -560}, {620, 110});
+    panel.addCashButton = &AddLinkButton(*card.card, "AddCash", "Add $100K cash", {0, -510}, {620, 110});
     panel.addEnrollButton =
-        &AddLinkButton(*card.card, "AddEnroll", "Add 10K enrolment", {0, -690}, {620, 110});
+        &AddLinkButton(*card.card, "AddEnroll", "Add 10K enrolment", {0, -635}, {620, 110});
     panel.addPrestigeButton =
-        &AddLinkButton(*card.card, "AddPrestige", "Add 10 prestige", {0, -820}, {620, 110});
+        &AddLinkButton(*card.card, "AddPrestige", "Add 10 prestige", {0, -760}, {620, 110});
     panel.backButton = &AddCardButton(*card.card, "Back", "Back to the school", 50);
     RectTransform::Of(panel.backButton->Owner()).SetSizeDelta({560, 120});
     return &canvas.Owner();

@@ -1,6 +1,7 @@
 // Both settings forms over the gameplay screen, drawn by the SDL backend with the software
 // renderer under Xvfb from the real scene, and the school-name popup. Kept as
-// settings_form.png, settings_popup.png, settings_contact.png and name_popup.png in the
+// settings_form.png, settings_popup.png, settings_contact.png, name_popup.png and
+// cheat_scene.png (the developer's panel) in the
 // test's working folder (build/tests) for a person to look at. The test checks what a
 // glance would: the switches' colours follow the settings, the version is shown.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SceneList.h"
 #include "game/scene/SettingsTemplates.h"
 #include "game/shell/Finder.h"
 #include "game/shell/flow/GameState.h"
@@ -107,6 +109,20 @@ TEST_F(SettingsScreenshotTest, BothFormsShowTheirSwitchesAsTheSettingsAre) {
     opened = game::Finder::popupManager->ShowPopup(game::PopupType::nameChangePopup, true);
     opened->Owner().GetComponent<game::NameChangePopup>()->Init();
     EXPECT_TRUE(Shoot("name_popup.png").Loaded());
+}
+
+TEST_F(SettingsScreenshotTest, TheDevelopersButtonLeadsToTheCheatPanel) {
+    game::RegisterScenes(app->GetRuntime(), true);
+    auto* opened = game::Finder::popupManager->ShowPopup(game::PopupType::settings, true);
+    ASSERT_NE(opened, nullptr);
+    for (int i = 0; i < 45; ++i) app->Step(1.0 / 60);
+    opened->Owner().GetComponent<game::Settings>()->_cheatbtn->onClick.Invoke();
+    test::PngImage shot = Shoot("cheat_scene.png");
+    ASSERT_TRUE(shot.Loaded());
+    engine::SceneObject* back = app->GetRuntime().Find("CheatScene/CheatPanel/Card/Back");
+    ASSERT_NE(back, nullptr);
+    engine::Rect r = engine::RectTransform::Of(*back).ScreenRect();
+    EXPECT_TRUE(IsBlue(shot.At({r.x + r.width * 0.1f, r.y + r.height * 0.5f})));
 }
 
 }  // namespace
