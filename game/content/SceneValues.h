@@ -45,6 +45,10 @@ struct SceneValues {
     ConstantsValues constants;
 };
 
+// A secure web address of a site without a path ("https://host"): what the maker's
+// web site must be.
+bool IsSiteAddress(const std::string& site);
+
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
 // missing or broken.
 bool LoadSceneValues(const std::string& path, SceneValues& values, std::string& error);

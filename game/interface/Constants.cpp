@@ -3,17 +3,6 @@
 #include "engine/core/Log.h"
 
 namespace game {
-namespace {
-
-// "https://" and at least a host after it, without a path of its own.
-bool IsSiteAddress(const std::string& site) {
-    constexpr std::string_view kScheme = "https://";
-    return site.starts_with(kScheme) && site.size() > kScheme.size() &&
-           site.find('/', kScheme.size()) == std::string::npos;
-}
-
-}  // namespace
-
 void Constants::Init(const ConstantsValues& values) {
     std::string site = values.webSite;
     if (!IsSiteAddress(site)) {
