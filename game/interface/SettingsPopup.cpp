@@ -53,9 +53,11 @@ void SettingsPopup::ToggleSoundOnAndOFF() {
     const bool on = !PrefsData::SOUND_ENABLED.Get();
     PrefsData::SOUND_ENABLED.Set(on);
     ShowSwitches();
-    // In this form the one switch governs the music.
-    Require(Require(Finder::soundManager, "soundManager").musicAudioSource, "musicAudioSource")
-        .SetMute(!on);
+    // In this form the one switch governs the music. Switched on, it also gives back the
+    // effects that a start with sound off muted.
+    SoundManager& sound = Require(Finder::soundManager, "soundManager");
+    Require(sound.musicAudioSource, "musicAudioSource").SetMute(!on);
+    if (on) Require(sound.sfxAudioSource, "sfxAudioSource").SetMute(false);
 }
 
 void SettingsPopup::ToggleVibrationOnAndOff() {

@@ -11,8 +11,13 @@ namespace game {
 
 void SoundManager::Start() {
     PlayMusic(BGSound);
-    // At start the music's mute follows the sound setting.
-    if (!PrefsData::SOUND_ENABLED.Get()) Require(musicAudioSource, "musicAudioSource").SetMute(true);
+    // At start the music's mute follows the sound setting, and the switches of the
+    // settings form with music and sound apart hold too: music off keeps the music
+    // muted, sound off the effects.
+    const bool sound = PrefsData::SOUND_ENABLED.Get();
+    if (!sound || !PrefsData::MUSIC_ENABLED.Get())
+        Require(musicAudioSource, "musicAudioSource").SetMute(true);
+    if (!sound) Require(sfxAudioSource, "sfxAudioSource").SetMute(true);
 }
 
 void SoundManager::PlayMusic(const engine::AudioClipRef& audioClip) {

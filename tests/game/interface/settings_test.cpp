@@ -141,6 +141,13 @@ TEST_F(SettingsTest, TheOneSoundSwitchGovernsTheMusicAndTheSpritesFollowTheSetti
     ASSERT_TRUE(Click(popup->vibrateButton));
     EXPECT_TRUE(PrefsData::VIBRATION_ENABLED.Get());
     EXPECT_EQ(SpriteOf(popup->vibrateButton), popup->vibrateOnSprite);
+
+    // As after a start with sound off, which mutes the effects too: sound on gives both back.
+    ASSERT_TRUE(Click(popup->soundButton));
+    effects.SetMute(true);
+    ASSERT_TRUE(Click(popup->soundButton));
+    EXPECT_FALSE(music.Mute());
+    EXPECT_FALSE(effects.Mute());
 }
 
 TEST_F(SettingsTest, TheOneSwitchFormShowsItsContactInPlaceAndOpensThePages) {

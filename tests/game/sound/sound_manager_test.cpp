@@ -42,18 +42,32 @@ protected:
     }
 };
 
-TEST_F(SoundManagerTest, StartPlaysTheMusicMutedExactlyWhenSoundIsOff) {
-    for (bool soundOn : {true, false}) {
-        PrefsData::SOUND_ENABLED.Set(soundOn);
+TEST_F(SoundManagerTest, AtStartTheMusicPlaysMutedWhenSoundOrMusicIsOffAndTheEffectsWhenSoundIs) {
+    struct Case {
+        bool music, sound;
+        bool musicMuted, effectsMuted;
+    };
+    const Case cases[] = {
+        {true, true, false, false},
+        {true, false, true, true},
+        {false, true, true, false},
+        {false, false, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        PrefsData::MUSIC_ENABLED.Set(c.music);
+        PrefsData::SOUND_ENABLED.Set(c.sound);
         audio.Music().SetMute(false);
+        audio.Effects().SetMute(false);
         audio.Clear();
-        Make(soundOn ? "on.wav" : "off.wav");
+        Make("theme" + std::to_string(n++) + ".wav");
         app.Step();
         ASSERT_FALSE(audio.Events().empty());
         EXPECT_TRUE(IsPlay(audio.Events().back(), theme));
         EXPECT_TRUE(audio.Events().back().loop);
-        EXPECT_EQ(audio.Music().Mute(), !soundOn);
         EXPECT_TRUE(audio.Music().IsPlaying());
+        EXPECT_EQ(audio.Music().Mute(), c.musicMuted) << c.music << c.sound;
+        EXPECT_EQ(audio.Effects().Mute(), c.effectsMuted) << c.music << c.sound;
     }
 }
 
@@ -79,8 +93,8 @@ TEST_F(SoundManagerTest, PlayMusicWithTheSameClipDoesNotRestartIt) {
 
 TEST_F(SoundManagerTest, EffectsIgnoreTheSoundSettingAndFollowOnlyTheirSourcesMute) {
     SoundManager& m = Make();
-    PrefsData::SOUND_ENABLED.Set(false);
     app.Step();
+    PrefsData::SOUND_ENABLED.Set(false);
     audio.Clear();
     m.PlaySFX(click);
     ASSERT_EQ(audio.Events().size(), 1u);
