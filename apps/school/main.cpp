@@ -22,6 +22,7 @@
 #include "engine/platform/Vibrator.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HierarchySampleScene.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
@@ -42,12 +43,12 @@ protected:
     }
 };
 
-// Registers every scene and builds the one asked for.
+// Registers the build's scenes (the cheat scene only in a developer's run) and builds
+// the one asked for.
 std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options) {
     const bool sample = options.scene == app::kHierarchySampleScene;
-    return [sample](engine::Runtime& runtime) {
-        runtime.RegisterScene(game::kGameSceneName, game::BuildGameScene);
-        runtime.RegisterScene(game::kHierarchySampleSceneName, game::BuildHierarchySampleScene);
+    return [sample, developer = options.developer](engine::Runtime& runtime) {
+        game::RegisterScenes(runtime, developer);
         (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
     };
 }

@@ -24,6 +24,8 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     auto sample = ParseOptions({"--scene", "hierarchy-sample"});
     ASSERT_EQ(sample.error, "");
     EXPECT_EQ(sample.options.scene, app::kHierarchySampleScene);
+    EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.developer);
     EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
     auto chosen = ParseOptions({"--renderer", "auto"});
     EXPECT_EQ(chosen.error, "");

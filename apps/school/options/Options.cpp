@@ -32,6 +32,7 @@ std::string UsageText() {
            "  --renderer software   draw with the software renderer\n"
            "  --scene NAME          open the scene NAME: game (the default) or\n"
            "                        hierarchy-sample (the sample chart of a whole school)\n"
+           "  --developer           add the developer's cheat scene (from the settings)\n"
            "  --help                show this text\n";
 }
 
@@ -51,6 +52,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -22,6 +22,7 @@ struct Options {
     // "software": the software renderer always.
     std::string renderer = "auto";
     std::string scene = kGameScene;       // kGameScene or kHierarchySampleScene
+    bool developer = false;               // the developer's cheat scene is in the build
 };
 
 struct ParseResult {

@@ -48,12 +48,23 @@ struct CameraValues {
     float lastMapZoom = 5;
 };
 
+// The maker's web site (a secure address, without a path) and the support address.
+struct ConstantsValues {
+    std::string webSite = "https://headofschool.example";
+    std::string supportMail = "support@headofschool.example";
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
     CameraValues cameraController;
     HierarchyManagerValues hierarchyManager;
+    ConstantsValues constants;
 };
+
+// A secure web address of a site without a path ("https://host"): what the maker's
+// web site must be.
+bool IsSiteAddress(const std::string& site);
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
 // missing or broken.
@@ -112,11 +123,20 @@ struct engine::RecordFields<game::CameraValues> {
 };
 
 template <>
+struct engine::RecordFields<game::ConstantsValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("webSite", &game::ConstantsValues::webSite),
+                          Field("supportMail", &game::ConstantsValues::supportMail)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
                           Field("teacherManager", &game::SceneValues::teacherManager),
                           Field("cameraController", &game::SceneValues::cameraController),
-                          Field("hierarchyManager", &game::SceneValues::hierarchyManager)};
+                          Field("hierarchyManager", &game::SceneValues::hierarchyManager),
+                          Field("constants", &game::SceneValues::constants)};
     }
 };
