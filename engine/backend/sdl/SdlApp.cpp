@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/sdl/InputTranslator.h"
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -338,19 +339,23 @@ int SdlApp::RunScreenshot() {
 
 int SdlApp::RunRealTime() {
     sdl::FramePacer pacer;
+    sdl::FrameStats stats;
     double last = NowSeconds();
     while (!quit_) {
         pacer.SetFrameRate(pacedRate_);
         double wait = pacer.WaitBeforeFrame(NowSeconds());
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         double now = NowSeconds();
+        stats.FrameStarted(now);
         float dt = std::min(float(now - last), kMaxFrameSeconds);
         last = now;
         Step(dt);
         if (options_.quitAfter && Time::Reached(*options_.quitAfter)) quit_ = true;
         Draw();
         Present();
+        stats.FrameDrawn();
     }
+    Log::Info(stats.Summary());
     runtime_->SendApplicationQuit();
     return 0;
 }
