@@ -1,6 +1,8 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/world/ArtPreloader.h"
 #include "engine/world/Camera.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
@@ -37,6 +39,9 @@ void BuildGameScene(Runtime& runtime) {
 
         main.splashScreenHandler = &BuildSplashScreen(*root);
         main.gameplayScreenHandler = &BuildGameplayScreen(*root);
+        // While the splash's loading bar shows, the grounds get ready to draw.
+        main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
+            main.gameplayScreenHandler->gameAreaObj;
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;
