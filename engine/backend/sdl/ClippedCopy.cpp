@@ -9,6 +9,13 @@ namespace {
 
 // Rounding noise allowed before a source pixel counts as touched.
 constexpr float kEpsilon = 1e-3f;
+// How far an edge may be pulled in to stay inside the bounds, in destination pixels.
+constexpr float kMaxPull = 1.f;
+
+float PullIn(float at, float edge, bool low) {
+    float past = low ? edge - at : at - edge;
+    return past > 0 && past <= kMaxPull ? edge : at;
+}
 
 struct Span {
     int source0, source1;
@@ -21,7 +28,8 @@ Span ClipAxis(float s, float sw, float d, float dw, float v0, float v1) {
     float u0 = s + (v0 - d) * k, u1 = s + (v1 - d) * k;
     int i0 = int(std::floor(u0 + kEpsilon)), i1 = int(std::ceil(u1 - kEpsilon));
     i1 = std::max(i1, i0 + 1);
-    float d0 = d + (float(i0) - s) / k, d1 = d + (float(i1) - s) / k;
+    // As fractions of the span, so its own edges come back exactly.
+    float d0 = d + dw * ((float(i0) - s) / sw), d1 = d + dw * ((float(i1) - s) / sw);
     return {i0, i1, d0, d1};
 }
 
@@ -39,9 +47,10 @@ std::optional<CopyRects> ClipCopy(SDL_FRect source, SDL_FRect destination, SDL_F
     if (IsEmpty(seen)) return std::nullopt;
     Span x = ClipAxis(source.x, source.w, destination.x, destination.w, seen.x, seen.x + seen.w);
     Span y = ClipAxis(source.y, source.h, destination.y, destination.h, seen.y, seen.y + seen.h);
-    float bx1 = bounds.x + bounds.w, by1 = bounds.y + bounds.h;
-    float dx0 = std::max(x.destination0, bounds.x), dx1 = std::min(x.destination1, bx1);
-    float dy0 = std::max(y.destination0, bounds.y), dy1 = std::min(y.destination1, by1);
+    float dx0 = PullIn(x.destination0, bounds.x, true);
+    float dx1 = PullIn(x.destination1, bounds.x + bounds.w, false);
+    float dy0 = PullIn(y.destination0, bounds.y, true);
+    float dy1 = PullIn(y.destination1, bounds.y + bounds.h, false);
     return CopyRects{{x.source0, y.source0, x.source1 - x.source0, y.source1 - y.source0},
                      {dx0, dy0, dx1 - dx0, dy1 - dy0}};
 }

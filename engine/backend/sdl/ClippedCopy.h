@@ -15,8 +15,10 @@ struct CopyRects {
 
 // `source` is the part of the texture drawn over `destination` (texture pixels, which may
 // be fractional). The visible part's source is widened to whole pixels and its
-// destination follows exactly, except that it never reaches past `bounds`: there it is
-// pulled in, by less than one source pixel. nullopt when nothing lands inside `bounds`.
+// destination follows exactly. Where that reaches past `bounds` by a pixel at most, it
+// is pulled in to the edge (squeezing the picture by that much); a picture scaled up
+// further keeps its exact place and may reach past by up to one of its own pixels.
+// nullopt when nothing lands inside `bounds`.
 std::optional<CopyRects> ClipCopy(SDL_FRect source, SDL_FRect destination, SDL_FRect bounds);
 
 // The overlap of two rectangles; empty (zero width or height) when they do not meet.

@@ -6,8 +6,10 @@
 namespace engine::sdl {
 
 namespace {
-// A scale a hair above a step still takes that step.
-constexpr float kStepSlack = 1e-4f;
+// A scale a hair above a step still takes that step (a hundredth of a step).
+constexpr float kStepSlack = 0.01f;
+// Rounding noise in a count of tiles.
+constexpr float kTileSlack = 1e-4f;
 // Scales beyond 1024 times either way are held there (no camera goes so far).
 constexpr int kMaxStep = 10 * TileGrid::kStepsPerOctave;
 }  // namespace
@@ -24,8 +26,8 @@ float TileGrid::StepScale(int step) {
 
 TileGrid::TileGrid(Vec2 natural, int step)
     : natural_(natural), step_(step), scale_(StepScale(step)) {
-    columns_ = std::max(1, int(std::ceil(natural.x * scale_ / kSide - kStepSlack)));
-    rows_ = std::max(1, int(std::ceil(natural.y * scale_ / kSide - kStepSlack)));
+    columns_ = std::max(1, int(std::ceil(natural.x * scale_ / kSide - kTileSlack)));
+    rows_ = std::max(1, int(std::ceil(natural.y * scale_ / kSide - kTileSlack)));
 }
 
 TileGrid TileGrid::For(Vec2 natural, SDL_FRect picture) {
