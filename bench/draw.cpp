@@ -6,7 +6,8 @@
 //   BM_DrawChangingLabels:  every label's text changes every frame, so all 100 are
 //                           rasterised again: the worst case of the label cache.
 //   BM_DrawGameplayFrame:  the game's own gameplay screen as a new game shows it, its
-//                           DrawList collected from the real scene run headless to 12 s.
+//                           DrawList collected from the real scene run headless to 12 s,
+//                           at the starting, the closest and the farthest zoom.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/DrawCollector.h"
+#include "engine/world/Camera.h"
 #include "game/scene/GameScene.h"
 #include "tests/visual/XvfbDisplay.h"
 
@@ -164,29 +166,39 @@ void BM_DrawChangingLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawChangingLabels)->Unit(benchmark::kMillisecond);
 
-// The gameplay screen's DrawList: the game scene run headless on a 540 x 960 screen
-// until it has entered gameplay.
-const DrawList& GameplayList() {
+// The game scene run headless on a 540 x 960 screen until it has entered gameplay.
+Runtime& Gameplay() {
     static ScopedServices services;
     static HeadlessApp app(0.01, kWidth, kHeight);
-    static DrawList list = [] {
+    static bool started = [] {
         game::BuildGameScene(app.GetRuntime());
         app.Advance(12);
-        DrawList l;
-        CollectDrawList(app.GetRuntime(), l);
-        return l;
+        return true;
     }();
-    return list;
+    (void)started;
+    return app.GetRuntime();
 }
 
+// The argument is the camera's orthographic size: 9 as the game starts, 2 and 10 the
+// closest and farthest zooms.
 void BM_DrawGameplayFrame(benchmark::State& state) {
     Scene& scene = TheScene();
-    const DrawList& list = GameplayList();
-    scene.Draw(list);
+    Runtime& runtime = Gameplay();
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        state.SkipWithError("the gameplay screen has no camera");
+        return;
+    }
+    camera->orthographicSize = float(state.range(0));
+    DrawList list;
+    CollectDrawList(runtime, list);
+    scene.Draw(list);  // makes the tiles this view shows
     for (auto _ : state) scene.Draw(list);
     state.counters["commands"] = scene.Drawer().DrawnCount();
+    state.counters["tiles"] = double(scene.Drawer().Tiles().TileCount());
 }
-BENCHMARK(BM_DrawGameplayFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGameplayFrame)->ArgName("size")->Arg(9)->Arg(2)->Arg(10)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

@@ -160,7 +160,10 @@ const std::vector<TilePiece>& SpriteTiles::Draw(const Sprite& sprite, SDL_FRect 
         for (int column = shown.column0; column < shown.column1; ++column) {
             TileJob job = Job(sprite, source, grid, column, row);
             Tile* tile = Find({job.path, job.key});
-            if (!tile && !worker_) tile = Keep(RasteriseTile(job));
+            if (!tile && !worker_) {
+                tile = Keep(RasteriseTile(job));
+                if (!tile) return pieces_;  // the picture cannot be drawn; told once
+            }
             if (!tile) {
                 Wish(drawWishes_, std::move(job));
                 AddStandIn(sprite, source, grid, column, row, picture, bounds);
