@@ -160,6 +160,14 @@ void Push(SDL_Event e) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
+void PushWindowEvent(SDL_Window* window, SDL_WindowEventID event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = Uint8(event);
+    e.window.windowID = SDL_GetWindowID(window);
+    Push(e);
+}
+
 TEST_F(WindowTest, SdlEventsBecomeInputAndApplicationEvents) {
     auto opened = SdlApp::Open(Options());
     ASSERT_TRUE(opened.app) << opened.error;
@@ -202,11 +210,7 @@ TEST_F(WindowTest, SdlEventsBecomeInputAndApplicationEvents) {
     Push(app1);  // told twice, passed on once
     app1.type = SDL_APP_DIDENTERFOREGROUND;
     Push(app1);
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    focus.window.windowID = SDL_GetWindowID(app.Window());
-    Push(focus);
+    PushWindowEvent(app.Window(), SDL_WINDOWEVENT_FOCUS_LOST);
     app.Step(0.01f);
     // The window system may still be giving the new window the focus.
     std::erase(events.seen, "focus");
@@ -277,11 +281,7 @@ TEST_F(WindowTest, AFrameThatWouldLookTheSameIsNotDrawnAgain) {
     app.Step(0.01f);
     EXPECT_FALSE(app.DrawIfChanged());
 
-    SDL_Event exposed{};
-    exposed.type = SDL_WINDOWEVENT;
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    exposed.window.windowID = SDL_GetWindowID(app.Window());
-    Push(exposed);
+    PushWindowEvent(app.Window(), SDL_WINDOWEVENT_EXPOSED);
     app.Step(0.01f);
     EXPECT_TRUE(app.DrawIfChanged()) << "the window lost its pixels";
     app.Step(0.01f);
