@@ -5,14 +5,14 @@
 // own active children shown. A loading screen uses it, so that the first frame showing
 // the target does not stop to rasterise its pictures.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
-class SceneObject;
-
 class ArtPreloader : public Behaviour {
 public:
-    SceneObject* target = nullptr;
+    Weak<SceneObject> target;  // nothing is prepared once it is gone
 };
 
 }  // namespace engine

@@ -40,7 +40,9 @@ struct Walk {
         if (pose.IsHidden()) return;
         for (auto& component : object.Components()) {
             if (auto* p = dynamic_cast<const ArtPreloader*>(component.get())) {
-                if (!preparing && p->Enabled() && p->target) preloads.push_back(p->target);
+                SceneObject* target = p->target.Get();
+                if (!preparing && p->Enabled() && target && !target->IsPendingDestroy())
+                    preloads.push_back(target);
                 continue;
             }
             auto* r = dynamic_cast<const WorldRenderer*>(component.get());

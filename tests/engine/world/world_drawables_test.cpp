@@ -242,6 +242,10 @@ TEST_F(WorldDrawablesTest, APreloaderHandsOverItsHiddenTargetAsPreparesOnly) {
     preloader.SetEnabled(true);
     preloader.Owner().SetActive(false);
     EXPECT_TRUE(Collect().Prepares().empty());
+    preloader.Owner().SetActive(true);
+    rt.Destroy(area);
+    app.Step();
+    EXPECT_TRUE(Collect().Prepares().empty()) << "a target that is gone prepares nothing";
 }
 
 TEST_F(WorldDrawablesTest, ListsDrawTheSameUntilACommandChanges) {
