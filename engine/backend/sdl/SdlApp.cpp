@@ -255,7 +255,7 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
         case SDL_RENDER_DEVICE_RESET:
             // Every texture is gone with the device; the caches start again.
             renderer_ = std::make_unique<sdl::SdlRenderer>(sdlRenderer_, options_.fonts);
-            renderer_->SetBackgroundArt(options_.screenshotPath.empty());
+            renderer_->SetBackgroundArt(backgroundArt_);
             redrawWanted_ = true;
             break;
         case SDL_TEXTINPUT:
@@ -365,6 +365,7 @@ int SdlApp::RunScreenshot() {
 
 int SdlApp::RunRealTime() {
     // Real time never waits for a tile: they are made beside the frames.
+    backgroundArt_ = true;
     renderer_->SetBackgroundArt(true);
     sdl::FramePacer pacer;
     sdl::FrameStats stats;

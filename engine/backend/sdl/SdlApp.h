@@ -124,6 +124,7 @@ private:
     DrawList next_;      // this frame's, until it is drawn
     bool drawn_ = false;
     bool redrawWanted_ = true;  // the window lost or resized its pixels
+    bool backgroundArt_ = false;  // tiles made beside the frames (real time)
     bool quit_ = false;
     bool paused_ = false;
     bool textInput_ = false;
