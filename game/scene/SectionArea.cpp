@@ -18,6 +18,7 @@
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/PopupCard.h"
+#include "game/scene/PopupControls.h"
 #include "game/sections/FireConfirmPopup.h"
 #include "game/sections/SectionHead.h"
 #include "game/sections/SectionHeadManager.h"
@@ -304,10 +305,7 @@ TeacherSelectPopup& BuildPicker(SceneObject& area) {
     PopupCard card = BuildPopupCard(root, "Picker", kHeight, "Choose a section head");
     auto& picker = root.AddComponent<TeacherSelectPopup>();
 
-    ButtonParts close = CreateButton(*card.card, "CloseButton", "", Color::Clear());
-    RectTransform::Of(close.button->Owner()).Place({1, 1}, {120, 120}, {-10, -10}, {1, 1});
-    Icon(close.button->Owner(), "Cross", "art/ui/close.svg", Color::White(), {20, 20}, {80, 80});
-    picker.closeBtn = close.button;
+    picker.closeBtn = &AddCloseMark(*card.card, "CloseButton");
 
     Label(*card.card, "Hint", "Every teacher who heads no section", style::smallText,
           {0, kPopupTitleBarHeight + 14}, {kPopupCardWidth, 50}, HAlign::Center);
