@@ -33,6 +33,7 @@ inline std::string ChoicePath(const char* child) {
 inline engine::UiActionResult ChoosePrincipal(engine::HeadlessApp& app, const char* card = "FemaleTeacher") {
     app.Advance(0.6);
     if (auto r = engine::ClickButton(app, ChoicePath(card)); !r) return r;
+    app.Step();  // continue wakes on the frame after the choice
     return engine::ClickButton(app, ChoicePath("ContinueButton"));
 }
 
