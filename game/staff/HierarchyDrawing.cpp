@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/LineRenderer.h"
 #include "game/shell/Require.h"
 #include "game/staff/GradeTag.h"
@@ -18,12 +21,31 @@ bool IsCategory(const SchoolHierarchy& node) {
     return node.Representation && node.Representation->GetComponent<SchoolTag>();
 }
 
+// A frame's width in the world's units at full scale, so that a chart laid out while it
+// is hidden (scaled to nothing) comes out the same.
+float FrameWidth(RectTransform& frame) {
+    const Canvas* canvas = frame.OwningCanvas();
+    return frame.SizeDelta().x * (canvas ? canvas->Owner().LocalScale().x : 1);
+}
+
+// The width of a node's label: a grade tag grows with its grades.
+float LabelWidth(const SchoolHierarchy& node) {
+    if (!node.Representation) return 0;
+    if (auto* grade = node.Representation->GetComponent<GradeTag>(); grade && grade->rectPos)
+        return FrameWidth(*grade->rectPos);
+    if (auto* category = node.Representation->GetComponent<SchoolTag>(); category && category->frame)
+        return FrameWidth(RectTransform::Of(category->frame->Owner()));
+    return 0;
+}
+
 }  // namespace
 
 void TeacherManager::PositionHierarchy(const SchoolHierarchy& root) {
     if (!root.Representation) return;
-    const auto placements = LayOutHierarchy(root, root.Representation->Position(),
-                                            {horizontalSpacing, verticalSpacing}, IsCategory);
+    const float spacing = horizontalSpacing;
+    const auto placements = LayOutHierarchy(
+        root, root.Representation->Position(), {horizontalSpacing, verticalSpacing}, IsCategory,
+        [spacing](const SchoolHierarchy& node) { return LeavesForLabel(LabelWidth(node), spacing); });
     // Parents come first, so each child is placed after the parent that carries it.
     for (const auto& p : placements)
         if (p.node->Representation) p.node->Representation->SetPosition(p.position);

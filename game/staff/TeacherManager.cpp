@@ -47,6 +47,8 @@ void TeacherManager::OnDisable() {
 
 namespace {
 
+std::string NameOf(const TeachersData& t) { return t.Info && t.Info->name ? *t.Info->name : "?"; }
+
 bool HasPopupTemplate(PopupType type) {
     if (!Finder::popupManager || !Finder::popupManager->popupAsset) return false;
     for (const auto& t : Finder::popupManager->popupAsset->popups)
@@ -90,8 +92,7 @@ void TeacherManager::InitForSavedData() {
         const auto& record = inGameTeachers[i];
         if (!record) continue;
         if (!record->teacherParentRefrenc) record->teacherParentRefrenc = std::make_shared<TeacherParentReference>();
-        const auto category = PlacementCategory(record->teacherParentRefrenc->schoolLevel,
-                                                record->Info && record->Info->name ? *record->Info->name : "?");
+        const auto category = PlacementCategory(record->teacherParentRefrenc->schoolLevel, NameOf(*record));
         if (!category) continue;
         record->teacherParentRefrenc->schoolLevel = category->Name;
         SpawnTeacherForSaveState(*category->Children.front(), {record});
@@ -117,9 +118,8 @@ void TeacherManager::AddNewTeacher(std::shared_ptr<TeachersData> teachersData) {
     RemoveLine();
     if (teachersData && teachersData->subjectStatdnQnAData) {
         const std::string_view wanted = CategoryName(teachersData->subjectStatdnQnAData->schoolCatagory);
-        const std::string who = teachersData->Info && teachersData->Info->name ? *teachersData->Info->name : "?";
         if (!wanted.empty())
-            if (auto category = PlacementCategory(std::string(wanted), who))
+            if (auto category = PlacementCategory(std::string(wanted), NameOf(*teachersData)))
                 SpawnNewTeacher(category, {teachersData});
     }
     if (schoolHierarchy) DrawConnections(*schoolHierarchy);
