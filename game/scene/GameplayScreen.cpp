@@ -4,6 +4,7 @@
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/content/values/SceneValues.h"
+#include "game/scene/CalendarPill.h"
 #include "game/scene/SchoolArea.h"
 #include "game/shell/GameplayScreenHandler.h"
 
@@ -12,7 +13,6 @@ namespace game {
 using namespace engine;
 
 GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& values) {
-    // The calendar, the first to take its tuning from the scene values, joins here.
     SceneObject* screen = parent.CreateChild("GameplayScreen");
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
     SceneObject* area = screen->CreateChild("GameArea");
@@ -25,6 +25,7 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValue
     BuildSchoolArea(*area, values);
     area->SetActive(false);
     handler.gameAreaObj = area;
+    handler.dateTimeManager = &BuildCalendar(*screen, values.dateTimeManager);
     screen->SetActive(false);
     return handler;
 }

@@ -2,12 +2,14 @@
 
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/TeacherSelectionTemplate.h"
 
 namespace game {
 
 std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
+        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
     };
 }
 
