@@ -37,7 +37,7 @@ void Pill(Image& image, Color color, float height) {
 }  // namespace
 
 DateTimeManager& BuildCalendar(SceneObject& gameplayScreen, const CalendarValues& values) {
-    Canvas& canvas = CreateCanvas(gameplayScreen.GetRuntime(), "CalendarHud", &gameplayScreen);
+    Canvas& canvas = CreateCanvas(gameplayScreen.GetRuntime(), kCalendarCanvasName, &gameplayScreen);
     canvas.SetSortingOrder(kHudCanvasOrder);
 
     Image& pill = CreateImage(canvas.Owner(), "CalendarPill", Color::White());

@@ -1,11 +1,13 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Runtime.h"
+#include "game/scene/BottomBar.h"
 #include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/PopupCanvasTemplate.h"
 #include "game/scene/SplashScreen.h"
+#include "game/scene/TopBar.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GameState.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -32,6 +34,9 @@ void BuildGameScene(Runtime& runtime) {
         main.splashScreenHandler = &BuildSplashScreen(*root);
         main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
         main.cameraController = &BuildCameraRig(*root, *main.gameplayScreenHandler, values);
+        const TopBarParts topBar = BuildTopBar(*main.gameplayScreenHandler);
+        main.topHUD = topBar.hud;
+        main.bottomHUD = &BuildBottomBar(*main.gameplayScreenHandler, *main.cameraController, topBar);
         main.popupManager = &BuildPopupManager(*root);
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();

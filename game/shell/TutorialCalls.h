@@ -11,5 +11,8 @@ namespace game::tutorial_calls {
 inline engine::Event<> QnATutirial;
 // The main tutorial, once the principal has been chosen.
 inline engine::Event<> ShowMainTutorial;
+// The section-head and campus-map lessons, started by the top bar as the enrolment grows.
+inline engine::Event<> ShowSectionTutorial;
+inline engine::Event<> ShowMapTutorial;
 
 }  // namespace game::tutorial_calls
