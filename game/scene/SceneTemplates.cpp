@@ -4,6 +4,7 @@
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SectionArea.h"
 #include "game/scene/SettingsTemplates.h"
+#include "game/scene/TeacherSelectionTemplate.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::settings, BuildSettingsForm},
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
+        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
     };
 }
 

@@ -31,8 +31,9 @@ using namespace engine;
 
 namespace {
 
-// Over the world, under the bars and the popups.
-constexpr int kSectionCanvasOrder = 10;
+// Over the world and its controls, under the bottom bar, whose selected tab's icon
+// reaches up into the area, and under the popups.
+constexpr int kSectionCanvasOrder = 6;
 // The bars' heights: the area lies between them.
 constexpr float kTopBarHeight = 200;
 constexpr float kBottomBarHeight = 210;
@@ -163,11 +164,11 @@ void BuildLockedPanel(SceneObject& card, SectionHead& slot) {
     pill.SetType(ImageType::Sliced);
     pill.SetRaycastTarget(false);
     RectTransform::Of(pill.Owner()).Place({1, 1}, {300, 64}, {-30, -18}, {1, 1});
-    Icon(pill.Owner(), "Padlock", "art/ui/padlock.svg", style::secondaryColor, {18, 12}, {40, 40});
+    Icon(pill.Owner(), "Padlock", "art/ui/lock.svg", style::secondaryColor, {18, 12}, {40, 40});
     Label(pill.Owner(), "Caption", "Unlocks at", style::smallText.Sized(26), {64, 0}, {130, 64});
     slot.unlockAtText = &Label(pill.Owner(), "Value", "", style::counterText.Sized(34), {190, 0}, {96, 64});
 
-    Icon(panel.Owner(), "Padlock", "art/ui/padlock.svg", style::inactiveColor, {kSlotWidth / 2 - 60, 130},
+    Icon(panel.Owner(), "Padlock", "art/ui/lock.svg", style::inactiveColor, {kSlotWidth / 2 - 60, 130},
          {120, 120});
     Label(panel.Owner(), "Hint", "Grow the school's enrolment to open this post", style::bodyText.Colored(style::secondaryColor),
           {0, 270}, {kSlotWidth, 60}, HAlign::Center);
@@ -329,7 +330,7 @@ TeacherSelectPopup& BuildPicker(SceneObject& area) {
 std::vector<SceneTemplate> SectionTemplates() { return {{"teacherTemplate", BuildTeacherSelectionRow}}; }
 
 SectionArea BuildSectionArea(SceneObject& screen, const SceneValues& values) {
-    Canvas& canvas = CreateCanvas(screen.GetRuntime(), "SectionArea", &screen);
+    Canvas& canvas = CreateCanvas(screen.GetRuntime(), kSectionAreaName, &screen);
     canvas.SetSortingOrder(kSectionCanvasOrder);
     SceneObject& root = canvas.Owner();
     auto& group = root.AddComponent<CanvasGroup>();

@@ -14,6 +14,9 @@ namespace game {
 class SectionHeadManager;
 struct SceneValues;
 
+// The area's object under the gameplay screen.
+inline constexpr const char* kSectionAreaName = "SectionArea";
+
 struct SectionArea {
     SectionHeadManager* manager = nullptr;
     // What the bottom bar fades in and out; built hidden and letting touches through.

@@ -8,8 +8,9 @@
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "game/calendar/model/CalendarState.h"
+#include "game/interface/bars/BottomHUD.h"
 #include "game/persistence/DBRepo.h"
 #include "game/scene/SchoolFixture.h"
 #include "game/sections/SectionHead.h"
@@ -41,16 +42,12 @@ TEST(SectionScreenshotTest, TheAreaShowsAFilledAnOpenAndALockedSlotAndThePickerL
     game::DBRepo::SetEnroll(45000);  // the first two slots open, the third not yet
 
     game::SectionHeadManager& manager = *screen.sectionHeadManager;
-    auto* group = manager.Owner().GetComponent<engine::CanvasGroup>();
-    ASSERT_NE(group, nullptr);
-    // What the bottom bar's section tab does to show the area.
-    group->SetAlpha(1);
-    group->SetBlocksRaycasts(true);
-    game::area_flags::isMainGameArea = false;
-    game::area_flags::isOnSectionArea = true;
     auto head = screen.teacherManager->inGameTeachers.at(3);
     head->sectionHead = game::SectionHeadType::elementrySectionHead;
-    manager.Init();
+    app.Step(1.0 / 60);  // the bar unlocks its section tab
+    ASSERT_TRUE(game::Finder::bottomHUD->sectionMenu->IsInteractable());
+    game::Finder::bottomHUD->sectionMenu->onClick.Invoke();
+    ASSERT_TRUE(game::area_flags::isOnSectionArea);
     for (int i = 0; i < 30; ++i) app.Step(1.0 / 60);
 
     app.Draw();
@@ -75,7 +72,6 @@ TEST(SectionScreenshotTest, TheAreaShowsAFilledAnOpenAndALockedSlotAndThePickerL
     app.Present();
 
     game::StateManager::curruntState = nullptr;
-    game::area_flags::isOnSectionArea = false;
 }
 
 }  // namespace
