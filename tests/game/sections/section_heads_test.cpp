@@ -11,11 +11,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarState.h"
 #include "game/content/ContentManifest.h"
 #include "game/content/values/SceneValues.h"
+#include "game/interface/bars/BottomHUD.h"
+#include "game/interface/bars/TopHUD.h"
 #include "game/persistence/DBRepo.h"
 #include "game/scene/SchoolFixture.h"
 #include "game/sections/FireConfirmPopup.h"
@@ -24,6 +27,7 @@
 #include "game/sections/SectionHeadRating.h"
 #include "game/sections/TeacherSelectPopup.h"
 #include "game/sections/TeacherSelection.h"
+#include "game/shell/AreaFlags.h"
 #include "game/shell/TutorialFlags.h"
 #include "game/staff/model/FigureTexts.h"
 
@@ -53,6 +57,7 @@ protected:
         StateManager::curruntState = nullptr;
         calendar_state::isPaused = true;
         tutorial_flags::userClicked = false;
+        area_flags::isMainGameArea = area_flags::isOnSectionArea = area_flags::isonMapArea = false;
     }
 
     SectionHead& Slot(std::size_t i) const { return *manager->sectionHeads.at(i); }
@@ -237,6 +242,41 @@ TEST_F(SectionHeadsTest, AHeadsValuesFollowItsCurrentStatsEachTimeTheAreaOpens) 
     EXPECT_EQ(Slot(0).teacherPersonaText->GetText(), "62.5");
     EXPECT_EQ(Slot(0).teacherAgeText->GetText(), std::to_string(head.Info->age));
     EXPECT_NE(Slot(0).teacherIcon->GetSprite(), nullptr);
+}
+
+// The bottom bar's section tab is how the player opens the area.
+TEST_F(SectionHeadsTest, EachOpeningThroughTheSectionTabRedrawsTheSlotsAndTheTopBarShowsTheHeadsShare) {
+    school_test::NewSchool(*roster);
+    DBRepo::SetEnroll(1e6);
+    DBRepo::SetPrestige(50);
+    app->Step();  // the tab unlocks
+    BottomHUD& bar = *Finder::bottomHUD;
+    ASSERT_TRUE(bar.sectionMenu->IsInteractable());
+    bar.sectionMenu->onClick.Invoke();
+    ASSERT_TRUE(area_flags::isOnSectionArea);
+    EXPECT_EQ(bar.sectionArea, manager->Owner().GetComponent<engine::CanvasGroup>());
+    EXPECT_EQ(bar.sectionArea->Alpha(), 1);
+    EXPECT_EQ(Panels(Slot(0)), "add ");
+
+    auto head = roster->inGameTeachers.at(1);
+    SetStats(*head, 95, 95, 95);
+    AppointThroughPicker(Slot(0), head);
+    const int first = head->perstige;
+    SetStats(*head, 5, 5, 5);  // the head's stats fall while the area is away
+    bar.mainMenu->onClick.Invoke();
+    EXPECT_EQ(bar.sectionArea->Alpha(), 0);
+    bar.sectionMenu->onClick.Invoke();
+    EXPECT_NE(head->perstige, first);
+    EXPECT_EQ(head->perstige, roster->GetPerstige(5));
+    EXPECT_EQ(Slot(0).teacherIncomeText->GetText(), SignedAmountText(head->perstige));
+    EXPECT_EQ(Finder::topHUD->prestigeText->GetText(), std::to_string(50 + head->perstige));
+
+    // Removed, the head no longer adds to the top bar at the next opening.
+    Slot(0).fireButton->onClick.Invoke();
+    Confirm().confirmBtn->onClick.Invoke();
+    bar.mainMenu->onClick.Invoke();
+    bar.sectionMenu->onClick.Invoke();
+    EXPECT_EQ(Finder::topHUD->prestigeText->GetText(), "50");
 }
 
 TEST_F(SectionHeadsTest, AHeadCountsInThePrestigeAndEnrolmentRateOnlyWhileItIsAHead) {
