@@ -4,6 +4,7 @@
 // at; the test checks that each view draws what it must.
 #include <gtest/gtest.h>
 
+#include "Commands.h"
 #include "GameWindow.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/SceneObject.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-using engine::DrawCommand;
-
-bool DrawsText(const engine::DrawList& list, const std::string& part) {
-    for (const auto& c : list.Commands())
-        if (c.kind == DrawCommand::Kind::Text)
-            for (const auto& run : c.runs)
-                if (run.text.find(part) != std::string::npos) return true;
-    return false;
-}
+bool DrawsText(const engine::DrawList& list, const std::string& part) { return test::TextsContaining(list, part) > 0; }
 
 TEST(SectionScreenshotTest, TheAreaShowsAFilledAnOpenAndALockedSlotAndThePickerListsTheStaff) {
     engine::ScopedServices services;
