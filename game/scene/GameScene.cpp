@@ -1,17 +1,21 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/world/ArtPreloader.h"
+#include "game/interface/Constants.h"
 #include "game/scene/BottomBar.h"
 #include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/PopupCanvasTemplate.h"
+#include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
 #include "game/scene/TopBar.h"
-#include "game/shell/flow/GameManager.h"
-#include "game/shell/flow/GameState.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GameState.h"
 #include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
@@ -24,6 +28,7 @@ void BuildGameScene(Runtime& runtime) {
         SceneObject* root = staging.CreateChild("Game");
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
         const SceneValues values = BuildDataSets(*root, main);
+        Constants::Init(values.constants);
 
         SceneObject* states = root->CreateChild("GameState");
         auto& gameState = states->AddComponent<GameState>();
@@ -38,6 +43,10 @@ void BuildGameScene(Runtime& runtime) {
         main.topHUD = topBar.hud;
         main.bottomHUD = &BuildBottomBar(*main.gameplayScreenHandler, *main.cameraController, topBar);
         main.popupManager = &BuildPopupManager(*root);
+        main.soundManager = &BuildSoundManager(*root);
+        // While the splash's loading bar shows, the grounds get ready to draw.
+        main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
+            main.gameplayScreenHandler->gameAreaObj;
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;

@@ -2,6 +2,7 @@
 
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SettingsTemplates.h"
 #include "game/scene/TeacherSelectionTemplate.h"
 
 namespace game {
@@ -10,6 +11,11 @@ std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        // Both settings forms are authored; the later one is what the player sees.
+        {PopupType::settings, BuildSettingsPopup},
+        {PopupType::settings, BuildSettingsForm},
+        {PopupType::consent, BuildConsentPopup},
+        {PopupType::nameChangePopup, BuildNameChangePopup},
     };
 }
 

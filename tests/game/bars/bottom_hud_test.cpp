@@ -10,7 +10,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/camera/CameraController.h"
-#include "game/interface/TestPopup.h"
+#include "engine/ui/InputField.h"
+#include "game/interface/NameChangePopup.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 using namespace game;
@@ -190,16 +191,14 @@ TEST_F(BottomHudTest, TheSchoolNameReadsTheStoredWordAndANewSchoolIsMy) {
 }
 
 TEST_F(BottomHudTest, TheRenameButtonOpensItsPopupEvenWhileTheButtonsAreHeld) {
+    DBRepo::SetSchoolName("Maple");
     DBRepo::SetCanInterectButton(false);
-    // No template: nothing opens and nothing is held, not even the figure under the pill,
-    // which a mouse click on the bar must not tap.
-    ASSERT_TRUE(Click(Bottom().nameChangeBtn));
-    EXPECT_EQ(PopupManager::PupupCount, 0);
-    EXPECT_EQ(counts.pauses, 0);
-    test::AddTestPopupTemplate(PopupType::nameChangePopup);
     ASSERT_TRUE(Click(Bottom().nameChangeBtn));
     ASSERT_EQ(PopupManager::PupupCount, 1);
-    EXPECT_EQ(Finder::popupManager->popupsOpened[0]->PopupType(), PopupType::nameChangePopup);
+    auto* popup = dynamic_cast<NameChangePopup*>(Finder::popupManager->popupsOpened[0].Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->inputField->GetText(), "Maple");
+    // Held once: a mouse click on the bar does not also tap the figure under the pill.
     EXPECT_EQ(counts.pauses, 1);
 }
 
