@@ -11,12 +11,12 @@ namespace game {
 std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
+        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
         {PopupType::settings, BuildSettingsForm},
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
-        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/camera/CameraController.h"
+#include "game/interface/NameChangePopup.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/bars/HudTexts.h"
 #include "game/persistence/DBRepo.h"
@@ -154,8 +155,11 @@ void BottomHUD::OnClickCameraRecnter() {
 void BottomHUD::OnNameChangeBtnClick() {
     // Not held by the tutorials' button switch. The calendar holds only while the popup
     // is really open.
-    if (Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::nameChangePopup, true))
-        calendar_events::pauseDateTimer.Raise();
+    auto* popup = dynamic_cast<NameChangePopup*>(
+        Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::nameChangePopup, true));
+    if (!popup) return;
+    popup->Init();
+    calendar_events::pauseDateTimer.Raise();
 }
 
 void BottomHUD::UpdateUI() {
