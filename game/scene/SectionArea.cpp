@@ -320,6 +320,7 @@ TeacherSelectPopup& BuildPicker(SceneObject& area) {
     picker.teacherTemplate = BuildTeacherSelectionRow;
     for (int i = 0; i < kPooledRows; ++i) {
         SceneObject* row = BuildTeacherSelectionRow(*picker.container);
+        row->SetName(TeacherSelectPopup::RowName(std::size_t(i) + 1));
         row->SetActive(false);
         picker.pool.push_back(row->GetComponent<TeacherSelection>());
     }
