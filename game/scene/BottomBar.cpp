@@ -14,6 +14,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/scene/CalendarPill.h"
 #include "game/camera/CameraController.h"
+#include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/BottomHUD.h"
 #include "game/scene/Art.h"
@@ -120,6 +121,7 @@ BottomHUD& BuildBottomBar(GameplayScreenHandler& gameplayScreen, CameraControlle
     SceneObject& screen = gameplayScreen.Owner();
     Canvas& canvas = CreateCanvas(screen.GetRuntime(), "BottomBar", &screen);
     canvas.SetSortingOrder(kBottomBarCanvasOrder);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     auto& hud = canvas.Owner().AddComponent<BottomHUD>();
 
     // The bar's lower corners reach past the screen's bottom edge, so only the upper ones round.

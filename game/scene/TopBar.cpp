@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/interface/CanvasHandler.h"
+#include "game/interface/NotchDisplayAdjustment.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/TopHUD.h"
 #include "game/scene/Art.h"
@@ -32,6 +34,7 @@ constexpr float kRateTop = kCounterTop + kCounterHeight + 6;
 constexpr float kRateHeight = 50;
 constexpr float kGearSize = 104;
 constexpr float kShadeHeight = 380;
+constexpr float kAboveTop = 300;
 
 constexpr float kNamePillTop = kBarHeight + 30;
 constexpr float kNamePillHeight = 96;
@@ -136,6 +139,7 @@ TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
     SceneObject& screen = gameplayScreen.Owner();
     Canvas& canvas = CreateCanvas(screen.GetRuntime(), "TopBar", &screen);
     canvas.SetSortingOrder(kTopBarCanvasOrder);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     auto& hud = canvas.Owner().AddComponent<TopHUD>();
     hud.dateTimeManager = gameplayScreen.dateTimeManager;
 
@@ -145,12 +149,17 @@ TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
     shade.SetRaycastTarget(false);
     TopStrip(shade.Owner(), kShadeHeight);
 
-    // The bar's upper corners reach past the screen's top edge, so only the lower ones round.
-    Image& bar = CreateImage(canvas.Owner(), "Bar", style::panelColor, art::Panel());
+    // Everything but the shade moves down below a notch.
+    SceneObject& safe = CreateUiObject(canvas.Owner(), "SafeArea");
+    TopStrip(safe, kShadeHeight);
+    safe.AddComponent<NotchDisplayAdjustment>();
+    // The bar's upper corners reach well past the screen's top edge, so only the lower
+    // ones round, also when a notch moves it down.
+    Image& bar = CreateImage(safe, "Bar", style::panelColor, art::Panel());
     bar.SetType(ImageType::Sliced);
-    TopStrip(bar.Owner(), kBarHeight + 60, -60);
+    TopStrip(bar.Owner(), kBarHeight + kAboveTop, -kAboveTop);
     art::DropShadow(bar.Owner(), 8);
-    SceneObject& content = CreateUiObject(canvas.Owner(), "Counters");
+    SceneObject& content = CreateUiObject(safe, "Counters");
     TopStrip(content, kBarHeight);
 
     const float gap = 22;
@@ -173,7 +182,7 @@ TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
     TopBarParts out;
     out.hud = &hud;
     out.shade = &shade;
-    BuildNamePill(canvas.Owner(), out);
+    BuildNamePill(safe, out);
     return out;
 }
 
