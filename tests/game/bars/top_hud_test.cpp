@@ -37,6 +37,17 @@ TEST_F(TopHudTest, ACashEventShowsTheAmountBeforeItsCreditThenCreditsTheWholeRat
     EXPECT_FLOAT_EQ(Top().coinText->Owner().LocalScale().x, 1);
 }
 
+TEST_F(TopHudTest, ADisabledBarNeitherShowsNorCredits) {
+    SetRates({5}, {});
+    DBRepo::SetCash(1000);
+    Top().SetEnabled(false);
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 1000);
+    Top().SetEnabled(true);
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 1005);
+}
+
 TEST_F(TopHudTest, RatesReadWithTheirSignInTheirColours) {
     struct Case {
         float rate;
