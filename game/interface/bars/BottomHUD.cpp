@@ -71,8 +71,7 @@ void BottomHUD::Start() {
 }
 
 void BottomHUD::Update() {
-    if (!isonMapArea) RefreshMapLock();
-    if (!isOnSectionArea) RefreshSectionLock();
+    UpdateUI();
     ToggleTopBgAndName(isMainGameArea);
 }
 
@@ -160,8 +159,9 @@ void BottomHUD::OnNameChangeBtnClick() {
 }
 
 void BottomHUD::UpdateUI() {
-    if (!isonMapArea) RefreshMapLock();
-    if (!isOnSectionArea) RefreshSectionLock();
+    const double enroll = DBRepo::GetEnroll();
+    if (!isonMapArea) RefreshMapLock(enroll);
+    if (!isOnSectionArea) RefreshSectionLock(enroll);
 }
 
 void BottomHUD::UpdateScoolName() {
@@ -193,14 +193,14 @@ void BottomHUD::InactiveLook(Tab tab) {
     TweenScale(icon, 1.f, kIconScaleSeconds);
 }
 
-void BottomHUD::RefreshMapLock() {
-    RefreshLock(map, {mapBG, mapIcon}, IsTabUnlocked(PrefsData::IsMapOnBoarding.Get(), DBRepo::GetEnroll(), kMapUnlockEnroll),
+void BottomHUD::RefreshMapLock(double enroll) {
+    RefreshLock(map, {mapBG, mapIcon}, IsTabUnlocked(PrefsData::IsMapOnBoarding.Get(), enroll, kMapUnlockEnroll),
                 mapLockedTag, mapUnlockAtText, kMapUnlockEnroll, map_UnlockedSprite, map_LockedSprite);
 }
 
-void BottomHUD::RefreshSectionLock() {
+void BottomHUD::RefreshSectionLock(double enroll) {
     RefreshLock(sectionMenu, {sectionBG, sectionIcon},
-                IsTabUnlocked(PrefsData::IsSectionHead.Get(), DBRepo::GetEnroll(), kSectionUnlockEnroll),
+                IsTabUnlocked(PrefsData::IsSectionHead.Get(), enroll, kSectionUnlockEnroll),
                 sectionLockedTag, sectionUnlockAtText, kSectionUnlockEnroll, sectionMenu_UnlockedSprite,
                 sectionMenu_LockedSprite);
 }

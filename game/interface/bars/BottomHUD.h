@@ -108,8 +108,8 @@ private:
     };
     void ActiveLook(Tab tab);
     void InactiveLook(Tab tab);
-    void RefreshMapLock();
-    void RefreshSectionLock();
+    void RefreshMapLock(double enroll);
+    void RefreshSectionLock(double enroll);
     void RefreshLock(engine::Button* button, Tab tab, bool unlocked, engine::SceneObject* tag,
                      engine::Text* unlockAt, double threshold, const engine::SpriteRef& unlockedIcon,
                      const engine::SpriteRef& lockedIcon);
