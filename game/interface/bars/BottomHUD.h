@@ -111,8 +111,8 @@ private:
     void RefreshMapLock(double enroll);
     void RefreshSectionLock(double enroll);
     void RefreshLock(engine::Button* button, Tab tab, bool unlocked, engine::SceneObject* tag,
-                     engine::Text* unlockAt, double threshold, const engine::SpriteRef& unlockedIcon,
-                     const engine::SpriteRef& lockedIcon);
+                     engine::Text* unlockAt, double threshold,
+                     const engine::SpriteRef& unlockedIcon, const engine::SpriteRef& lockedIcon);
     void ShowSectionArea(bool shown);
     void ShowCalendars(float school, float campus);
     void ShowCameraControls(bool shown);

@@ -122,9 +122,9 @@ TEST_F(TopHudTest, TheLessonsStartAtTheirEnrolmentOutsideTheTimersLastSecondOneS
         int sections, maps;  // lessons started by the event
     };
     const Case cases[] = {
-        {1, 9999, 0, 1, 0, 0},       {1, 10000, 0, 2, 1, 0},    {1, 30000, 0, 2, 1, 0},
-        {2, 24999, 0, 2, 0, 0},      {2, 25000, 0, 3, 0, 1},    {0, 30000, 0, 0, 0, 0},
-        {3, 30000, 0, 3, 0, 0},      {1, 30000, 7.9f, 2, 1, 0}, {1, 30000, 8, 1, 0, 0},
+        {1, 9999, 0, 1, 0, 0},     {1, 10000, 0, 2, 1, 0},    {1, 30000, 0, 2, 1, 0},
+        {2, 24999, 0, 2, 0, 0},    {2, 25000, 0, 3, 0, 1},    {0, 30000, 0, 0, 0, 0},
+        {3, 30000, 0, 3, 0, 0},    {1, 30000, 7.9f, 2, 1, 0}, {1, 30000, 8, 1, 0, 0},
         {2, 30000, 8.5f, 2, 0, 0},
     };
     SetRates({}, {});
@@ -135,7 +135,8 @@ TEST_F(TopHudTest, TheLessonsStartAtTheirEnrolmentOutsideTheTimersLastSecondOneS
         Calendar().elapsedTime = c.elapsed;
         sectionLessons = mapLessons = 0;
         GameplayScreenHandler::OnEnrollUpdate.Raise();
-        EXPECT_EQ(PrefsData::TutorialPhase.Get(), c.phaseAfter) << c.phase << " " << c.enroll << " " << c.elapsed;
+        EXPECT_EQ(PrefsData::TutorialPhase.Get(), c.phaseAfter)
+            << c.phase << " " << c.enroll << " " << c.elapsed;
         EXPECT_EQ(sectionLessons, c.sections) << c.phase << " " << c.enroll;
         EXPECT_EQ(mapLessons, c.maps) << c.phase << " " << c.enroll;
     }
