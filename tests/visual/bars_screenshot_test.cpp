@@ -42,15 +42,29 @@ TEST(BarsScreenshotTest, TheBarsInEachAreaWithTheTabsLockedAndUnlocked) {
         std::vector<std::string> shown, hidden;
     };
     const View views[] = {
-        {"bars_main_locked.png", 2400, nullptr, {"My School", "10K", "25K", "School", "Campus"}, {}},
-        {"bars_main_unlocked.png", 31250,
+        {"bars_main_locked.png",
+         2400,
+         nullptr,
+         {"My School", "10K", "25K", "School", "Campus"},
+         {}},
+        {"bars_main_unlocked.png",
+         31250,
          [](game::BottomHUD& b) {
              b.ShowSectionHeadBlip(true);
              b.ShowMapBlip(true);
          },
-         {"My School", "31.25K", "Section heads"}, {"10K", "25K"}},
-        {"bars_section.png", 31250, [](game::BottomHUD& b) { b.OnClickSectionBtn(); }, {"31.25K"}, {"My School"}},
-        {"bars_campus.png", 31250, [](game::BottomHUD& b) { b.OnClickMapBtn(); }, {"31.25K"}, {"My School"}},
+         {"My School", "31.25K", "Section heads"},
+         {"10K", "25K"}},
+        {"bars_section.png",
+         31250,
+         [](game::BottomHUD& b) { b.OnClickSectionBtn(); },
+         {"31.25K"},
+         {"My School"}},
+        {"bars_campus.png",
+         31250,
+         [](game::BottomHUD& b) { b.OnClickMapBtn(); },
+         {"31.25K"},
+         {"My School"}},
     };
     for (const auto& v : views) {
         game::DBRepo::SetEnroll(v.enroll);
@@ -62,13 +76,16 @@ TEST(BarsScreenshotTest, TheBarsInEachAreaWithTheTabsLockedAndUnlocked) {
         for (int i = 0; i < 60; ++i) app.Step(1.0 / 60);  // pops and tab moves have settled
         app.Draw();
         EXPECT_TRUE(app.SaveScreenshot(v.file)) << v.file;
-        for (const auto& text : v.shown) EXPECT_TRUE(Draws(app.LastDrawList(), text)) << v.file << ": " << text;
-        for (const auto& text : v.hidden) EXPECT_FALSE(Draws(app.LastDrawList(), text)) << v.file << ": " << text;
+        for (const auto& text : v.shown)
+            EXPECT_TRUE(Draws(app.LastDrawList(), text)) << v.file << ": " << text;
+        for (const auto& text : v.hidden)
+            EXPECT_FALSE(Draws(app.LastDrawList(), text)) << v.file << ": " << text;
         app.Present();
     }
     game::StateManager::curruntState = nullptr;
     game::calendar_state::isPaused = true;
-    game::area_flags::isMainGameArea = game::area_flags::isonMapArea = game::area_flags::isOnSectionArea = false;
+    game::area_flags::isMainGameArea = game::area_flags::isonMapArea =
+        game::area_flags::isOnSectionArea = false;
 }
 
 }  // namespace

@@ -29,10 +29,14 @@ const TeacherManager* Roster() {
 void TopHUD::OnEnable() {
     cashConnection_ = GameplayScreenHandler::OnCashUpdate.Connect([this] { OnCoinUpdate(); });
     enrollConnection_ = GameplayScreenHandler::OnEnrollUpdate.Connect([this] { OnEnrollUpdate(); });
-    prestigeConnection_ = GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { OnPrestigeUpdate(); });
-    settingConnection_ = Require(settingButton, "TopHUD.settingButton").onClick.Connect([this] { ShowSettingsPopup(); });
+    prestigeConnection_ =
+        GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { OnPrestigeUpdate(); });
+    settingConnection_ = Require(settingButton, "TopHUD.settingButton").onClick.Connect([this] {
+        ShowSettingsPopup();
+    });
     if (sectionHeadSettingBtn)
-        sectionSettingConnection_ = sectionHeadSettingBtn->onClick.Connect([this] { ShowSettingsPopup(); });
+        sectionSettingConnection_ =
+            sectionHeadSettingBtn->onClick.Connect([this] { ShowSettingsPopup(); });
 }
 
 void TopHUD::OnDisable() {

@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/camera/CameraController.h"
-#include "engine/ui/InputField.h"
 #include "game/interface/NameChangePopup.h"
 #include "game/shell/GameplayScreenHandler.h"
 
@@ -29,12 +29,15 @@ protected:
         test::BarsScene::SetUp();
         watches[0] = TeacherManager::saveCharacterData.Connect([this] { ++counts.saves; });
         watches[1] = GameplayScreenHandler::OnEnrollUpdate.Connect([this] { ++counts.enrolls; });
-        watches[2] = GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { ++counts.prestiges; });
+        watches[2] =
+            GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { ++counts.prestiges; });
         watches[3] = calendar_events::startMapTimer.Connect([this] { ++counts.mapStarts; });
         watches[4] = calendar_events::pauseDateTimer.Connect([this] { ++counts.pauses; });
     }
 
-    bool Click(engine::Button* button) { return bool(engine::ClickButton(*app, Path(&button->Owner()))); }
+    bool Click(engine::Button* button) {
+        return bool(engine::ClickButton(*app, Path(&button->Owner())));
+    }
     bool OnlyArea(bool main, bool section, bool map) const {
         return BottomHUD::isMainGameArea == main && BottomHUD::isOnSectionArea == section &&
                BottomHUD::isonMapArea == map;
@@ -62,9 +65,9 @@ TEST_F(BottomHudTest, TabsUnlockAboveTheirThresholdOrByTheirFlag) {
         bool sectionOpen, mapOpen;
     };
     const Case cases[] = {
-        {200, false, false, false, false},  {10000, false, false, false, false},
+        {200, false, false, false, false},    {10000, false, false, false, false},
         {10000.5, false, false, true, false}, {25000, false, false, true, false},
-        {25001, false, false, true, true},  {0, true, false, true, false},
+        {25001, false, false, true, true},    {0, true, false, true, false},
         {0, false, true, false, true},
     };
     for (const auto& c : cases) {
@@ -77,13 +80,18 @@ TEST_F(BottomHudTest, TabsUnlockAboveTheirThresholdOrByTheirFlag) {
                                (c.mapFlag ? " map flag" : "");
         EXPECT_EQ(b.sectionMenu->Interactable(), c.sectionOpen) << at;
         EXPECT_EQ(b.sectionLockedTag->ActiveSelf(), !c.sectionOpen) << at;
-        EXPECT_EQ(b.sectionBG->GetSprite(), c.sectionOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite) << at;
-        EXPECT_EQ(b.sectionIcon->GetSprite(), c.sectionOpen ? b.sectionMenu_UnlockedSprite : b.sectionMenu_LockedSprite)
+        EXPECT_EQ(b.sectionBG->GetSprite(),
+                  c.sectionOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite)
+            << at;
+        EXPECT_EQ(b.sectionIcon->GetSprite(),
+                  c.sectionOpen ? b.sectionMenu_UnlockedSprite : b.sectionMenu_LockedSprite)
             << at;
         EXPECT_EQ(b.map->Interactable(), c.mapOpen) << at;
         EXPECT_EQ(b.mapLockedTag->ActiveSelf(), !c.mapOpen) << at;
-        EXPECT_EQ(b.mapBG->GetSprite(), c.mapOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite) << at;
-        EXPECT_EQ(b.mapIcon->GetSprite(), c.mapOpen ? b.map_UnlockedSprite : b.map_LockedSprite) << at;
+        EXPECT_EQ(b.mapBG->GetSprite(), c.mapOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite)
+            << at;
+        EXPECT_EQ(b.mapIcon->GetSprite(), c.mapOpen ? b.map_UnlockedSprite : b.map_LockedSprite)
+            << at;
         if (!c.sectionOpen) {
             EXPECT_EQ(b.sectionUnlockAtText->GetText(), "10K");
         }
@@ -123,7 +131,8 @@ TEST_F(BottomHudTest, EachTabSwitchesItsAreaStepByStep) {
     EXPECT_EQ(camera.Owner().Position(), before);
     EXPECT_TRUE(FiguresShown());
     app->Advance(0.6);
-    EXPECT_EQ(Bottom().sectionBG->GetSprite(), Bottom().BUD_ActiveSprite);  // not relocked while shown
+    EXPECT_EQ(Bottom().sectionBG->GetSprite(),
+              Bottom().BUD_ActiveSprite);  // not relocked while shown
     EXPECT_FLOAT_EQ(Bottom().sectionIcon->Owner().LocalPosition().y, BottomHUD::kActiveIconY);
     EXPECT_FLOAT_EQ(Bottom().mainMenuIcon->Owner().LocalPosition().y, BottomHUD::kInactiveIconY);
     EXPECT_FALSE(Bottom().topBG->ActiveSelf());

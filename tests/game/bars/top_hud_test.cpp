@@ -37,6 +37,17 @@ TEST_F(TopHudTest, ACashEventShowsTheAmountBeforeItsCreditThenCreditsTheWholeRat
     EXPECT_FLOAT_EQ(Top().coinText->Owner().LocalScale().x, 1);
 }
 
+TEST_F(TopHudTest, ADisabledBarNeitherShowsNorCredits) {
+    SetRates({5}, {});
+    DBRepo::SetCash(1000);
+    Top().SetEnabled(false);
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 1000);
+    Top().SetEnabled(true);
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 1005);
+}
+
 TEST_F(TopHudTest, RatesReadWithTheirSignInTheirColours) {
     struct Case {
         float rate;
@@ -111,9 +122,9 @@ TEST_F(TopHudTest, TheLessonsStartAtTheirEnrolmentOutsideTheTimersLastSecondOneS
         int sections, maps;  // lessons started by the event
     };
     const Case cases[] = {
-        {1, 9999, 0, 1, 0, 0},       {1, 10000, 0, 2, 1, 0},    {1, 30000, 0, 2, 1, 0},
-        {2, 24999, 0, 2, 0, 0},      {2, 25000, 0, 3, 0, 1},    {0, 30000, 0, 0, 0, 0},
-        {3, 30000, 0, 3, 0, 0},      {1, 30000, 7.9f, 2, 1, 0}, {1, 30000, 8, 1, 0, 0},
+        {1, 9999, 0, 1, 0, 0},     {1, 10000, 0, 2, 1, 0},    {1, 30000, 0, 2, 1, 0},
+        {2, 24999, 0, 2, 0, 0},    {2, 25000, 0, 3, 0, 1},    {0, 30000, 0, 0, 0, 0},
+        {3, 30000, 0, 3, 0, 0},    {1, 30000, 7.9f, 2, 1, 0}, {1, 30000, 8, 1, 0, 0},
         {2, 30000, 8.5f, 2, 0, 0},
     };
     SetRates({}, {});
@@ -124,7 +135,8 @@ TEST_F(TopHudTest, TheLessonsStartAtTheirEnrolmentOutsideTheTimersLastSecondOneS
         Calendar().elapsedTime = c.elapsed;
         sectionLessons = mapLessons = 0;
         GameplayScreenHandler::OnEnrollUpdate.Raise();
-        EXPECT_EQ(PrefsData::TutorialPhase.Get(), c.phaseAfter) << c.phase << " " << c.enroll << " " << c.elapsed;
+        EXPECT_EQ(PrefsData::TutorialPhase.Get(), c.phaseAfter)
+            << c.phase << " " << c.enroll << " " << c.elapsed;
         EXPECT_EQ(sectionLessons, c.sections) << c.phase << " " << c.enroll;
         EXPECT_EQ(mapLessons, c.maps) << c.phase << " " << c.enroll;
     }
