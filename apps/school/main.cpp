@@ -7,6 +7,8 @@
 
 #include "apps/school/options/Options.h"
 #include "apps/school/startup/DataFolder.h"
+#include "apps/school/startup/OpenStore.h"
+#include "apps/school/startup/StoreLock.h"
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Log.h"
@@ -88,20 +90,25 @@ int main(int argc, char** argv) {
     else
         engine::Random::SeedFromClock();
 
+    // A store the game cannot use stops the start with a message and an exit code of its
+    // own; the player's file is never touched then.
     auto folder = app::ResolveDataFolder(options.dataDir);
-    std::string error;
-    auto lock = app::FolderLock::Acquire(folder, error);
-    if (!lock) {
-        std::fprintf(stderr, "school: %s\n", error.c_str());
-        return 3;
-    }
-    if (!engine::Log::OpenFile((folder / app::kLogFile).string()))
+    app::StartFailure failure;
+    auto stop = [&] {
+        std::fprintf(stderr, "school: %s\n", failure.message.c_str());
+        engine::Log::CloseFile();
+        return failure.exitCode;
+    };
+    if (!app::PrepareDataFolder(folder, failure)) return stop();
+    auto lock = app::StoreLock::Acquire(folder / app::kStoreFile, failure);
+    if (!lock) return stop();
+    if (!app::OpenRunLog(folder))
         engine::Log::Warning("Cannot write the log file in " + folder.string());
     engine::Log::Info("Progress is kept in " + folder.string());
-    auto store = app::OpenStore(folder, error);
+    auto store = app::OpenStore(*lock, {}, failure);
     if (!store) {
-        std::fprintf(stderr, "school: %s\n", error.c_str());
-        return 3;
+        engine::Log::Error(failure.message);
+        return stop();
     }
     engine::StandInPublisherSdk sdk;
     engine::Services::InstallPrefs(store.get());
