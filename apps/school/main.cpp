@@ -117,6 +117,17 @@ int main(int argc, char** argv) {
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     store->Flush();
     engine::Services::Install({});
+    // Writes the disk still refuses after the last try are lost: not an ordinary end.
+    if (const auto& status = store->GetWriteStatus(); status.failing) {
+        failure = {app::kExitStoreFailed,
+                   "the last progress could not be stored in " + lock->Given().string() + " (" +
+                       status.cause + "); " + std::to_string(status.waitingKeys) +
+                       " values were not stored"};
+        engine::Log::Error(failure.message);
+        store.reset();
+        return stop();
+    }
+    store.reset();
     engine::Log::CloseFile();
     return code;
 }
