@@ -38,7 +38,7 @@ Routine WaitLoop(bool everyFrame) {
 void BM_Frame(benchmark::State& state) {
     const int tweens = int(state.range(0));
     const int routines = int(state.range(1));
-    HeadlessApp app(0.01f);
+    HeadlessApp app(0.01);
     Runtime& runtime = app.GetRuntime();
     std::vector<SceneObject*> children;
     std::vector<Ticker*> tickers;

@@ -56,10 +56,10 @@ void BuildUi(Runtime& rt) {
     popups.SetSortingOrder(10);
     Image& card = CreateImage(popups.Owner(), "Card", Color::White());
     RectTransform::Of(card.Owner()).Place({0.5f, 0.5f}, {920, 1400});
-    ScrollRect& list = CreateScrollList(card.Owner(), "List");
-    RectTransform::Of(list.Owner()).Stretch(20, 20, 20, 120);
+    ScrollListParts list = CreateScrollList(card.Owner(), "List");
+    RectTransform::Of(list.scroll->Owner()).Stretch(20, 20, 20, 120);
     for (int i = 0; i < 40; ++i) {
-        Image& row = CreateImage(list.Content()->Owner(), "Row" + std::to_string(i));
+        Image& row = CreateImage(list.content->Owner(), "Row" + std::to_string(i));
         RectTransform::Of(row.Owner()).SetSizeDelta({0, 130});
         for (int j = 0; j < 2; ++j) {
             Text& t = CreateText(row.Owner(), "Cell", "<color=#E04848>-$50</color> for the trip");

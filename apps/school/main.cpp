@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens the player's data folder and
 // runs the game in a window or headless.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "apps/school/options/Options.h"
 #include "apps/school/startup/DataFolder.h"
 #include "apps/school/startup/OpenStore.h"
+#include "apps/school/startup/OutputFile.h"
 #include "apps/school/startup/StoreLock.h"
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -21,10 +23,18 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Vibrator.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/HierarchySampleScene.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
+// The window's title and the prefix of what the game tells on stderr.
+constexpr const char* kGameName = "Head of School";
+
+void Tell(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kGameName, message.c_str());
+}
 
 // Headless runs have no browser: the address goes to the log.
 class LogBrowser : public engine::Browser {
@@ -35,9 +45,14 @@ protected:
     }
 };
 
-void LoadGameScene(engine::Runtime& runtime) {
-    runtime.RegisterScene(game::kGameSceneName, game::BuildGameScene);
-    game::BuildGameScene(runtime);
+// Registers the build's scenes (the cheat scene only in a developer's run) and builds
+// the one asked for.
+std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options) {
+    const bool sample = options.scene == app::kHierarchySampleScene;
+    return [sample, developer = options.developer](engine::Runtime& runtime) {
+        game::RegisterScenes(runtime, developer);
+        (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
+    };
 }
 
 int RunHeadless(const app::Options& options) {
@@ -50,7 +65,7 @@ int RunHeadless(const app::Options& options) {
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
     engine::HeadlessApp headless;
-    LoadGameScene(headless.GetRuntime());
+    SceneLoader(options)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);
     } else {
@@ -63,12 +78,12 @@ int RunHeadless(const app::Options& options) {
 
 int RunWindow(const app::Options& options) {
     engine::SdlOptions sdl;
-    sdl.title = "Head of School";
+    sdl.title = kGameName;
     sdl.softwareRenderer = options.renderer == "software";
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
     sdl.version = kVersion;
-    return engine::RunSdl(sdl, LoadGameScene);
+    return engine::RunSdl(sdl, SceneLoader(options));
 }
 
 }  // namespace
@@ -77,13 +92,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "school: %s\n%s", parsed.error.c_str(), app::UsageText().c_str());
+        Tell(parsed.error);
+        std::fprintf(stderr, "%s", app::UsageText().c_str());
         return 2;
     }
     const app::Options& options = parsed.options;
     if (options.help) {
         std::printf("%s", app::UsageText().c_str());
         return 0;
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!app::CanWriteFile(options.screenshot, error)) {
+            Tell("--screenshot " + error);
+            return engine::kExitScreenshotFailed;
+        }
     }
     if (options.seed)
         engine::Random::Seed(*options.seed);
@@ -95,7 +118,7 @@ int main(int argc, char** argv) {
     auto folder = app::ResolveDataFolder(options.dataDir);
     app::StartFailure failure;
     auto stop = [&] {
-        std::fprintf(stderr, "school: %s\n", failure.message.c_str());
+        Tell(failure.message);
         engine::Log::CloseFile();
         return failure.exitCode;
     };
@@ -120,9 +143,9 @@ int main(int argc, char** argv) {
     // Writes the disk still refuses after the last try are lost: not an ordinary end.
     if (const auto& status = store->GetWriteStatus(); status.failing) {
         failure = {app::kExitStoreFailed,
-                   "the last progress could not be stored in " + lock->Given().string() + " (" +
-                       status.cause + "); " + std::to_string(status.waitingKeys) +
-                       " values were not stored"};
+                   "the disk refused the last writes to " + lock->Given().string() + " (" +
+                       status.cause + "): " + std::to_string(status.waitingKeys) +
+                       " values of this run are lost"};
         engine::Log::Error(failure.message);
         store.reset();
         return stop();

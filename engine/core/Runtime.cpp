@@ -212,7 +212,7 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::Frame(double deltaTime) {
-    Time::deltaTime = float(deltaTime);
+    Time::deltaTime = deltaTime;
     Time::time += deltaTime;
     ++Time::frameCount;
 
@@ -234,7 +234,7 @@ void Runtime::Frame(double deltaTime) {
         Behaviour* b = behaviours_[i];
         if (b && !b->invokes_.empty() && !b->IsPendingDestroy()) b->TickInvokes();
     }
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(float(deltaTime));
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime);
     count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];

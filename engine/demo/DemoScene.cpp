@@ -27,8 +27,11 @@ namespace engine {
 
 namespace {
 
+// The demo's own look; the engine's controls come in plain greys.
 const Color kAccent = Color::FromRgb(0x4C8BF5);
 const Color kText = Color::FromRgb(0x2E3440);
+const Color kSecondaryText = Color::FromRgb(0x6B7280);
+const Color kTrack = Color::FromRgb(0xC9D3E3);
 
 // Anchored to the top centre of its parent, `fromTop` below it.
 void PlaceTop(SceneObject& o, Vec2 size, float fromTop) {
@@ -84,37 +87,43 @@ void BuildPopup(SceneObject& canvas) {
     Text& clicks = Label(popup, "Clicks", "Clicks: 0", 170);
     SpriteOptions buttonSlices;
     buttonSlices.border = {36, 36, 36, 36};
-    Button& button = CreateButton(popup, "ClickButton", "Click me", kAccent);
-    auto* face = button.Owner().GetComponent<Image>();
-    face->SetSprite(LoadSprite("art/demo/button.svg", buttonSlices));
-    face->SetType(ImageType::Sliced);
-    PlaceTop(button.Owner(), {400, 120}, 250);
+    ButtonParts button = CreateButton(popup, "ClickButton", "Click me", kAccent);
+    button.face->SetSprite(LoadSprite("art/demo/button.svg", buttonSlices));
+    button.face->SetType(ImageType::Sliced);
+    button.label->SetColor(Color::White());
+    button.label->SetWeight(FontWeight::Bold);
+    PlaceTop(button.face->Owner(), {400, 120}, 250);
     auto count = std::make_shared<int>(0);
     Weak<Text> clicksLabel(&clicks);
-    button.onClick.AddListener([count, clicksLabel] {
+    button.button->onClick.AddListener([count, clicksLabel] {
         ++*count;
         if (Text* t = clicksLabel.Get()) t->SetText("Clicks: " + std::to_string(*count));
     });
 
-    Slider& slider = CreateSlider(popup, "Slider");
+    SliderParts sliderParts = CreateSlider(popup, "Slider");
+    Slider& slider = *sliderParts.slider;
     PlaceTop(slider.Owner(), {700, 60}, 440);
     slider.SetWholeNumbers(true);
     slider.SetLimits(0, 100);
     slider.SetValue(50);
-    auto* knob = slider.HandleRect()->Owner().GetComponent<Image>();
-    knob->SetSprite(LoadSprite("art/demo/handle.svg"));
-    knob->SetPreserveAspect(true);
+    sliderParts.background->SetColor(kTrack);
+    sliderParts.fill->SetColor(kAccent);
+    sliderParts.handle->SetSprite(LoadSprite("art/demo/handle.svg"));
+    sliderParts.handle->SetPreserveAspect(true);
     Text& value = Label(popup, "SliderValue", "Volume: 50", 520, 30);
     Weak<Text> valueLabel(&value);
     slider.onValueChanged.AddListener([valueLabel](float v) {
         if (Text* t = valueLabel.Get()) t->SetText("Volume: " + std::to_string(int(v)));
     });
 
-    InputField& field = CreateInputField(popup, "NameField", "Your name");
+    InputFieldParts fieldParts = CreateInputField(popup, "NameField", "Your name");
+    InputField& field = *fieldParts.field;
+    fieldParts.placeholder->SetColor(kSecondaryText);
+    fieldParts.text->SetColor(kText);
     field.SetCharacterLimit(20);
     PlaceTop(field.Owner(), {700, 100}, 620);
     auto& border = field.Owner().AddComponent<Outline>();
-    border.SetEffectColor(Color::FromRgb(0xC9D3E3));
+    border.SetEffectColor(kTrack);
     border.SetEffectDistance({3, 3});
     Text& greeting = Label(popup, "Greeting", "", 760);
     Weak<Text> greetingLabel(&greeting);

@@ -7,10 +7,10 @@ namespace engine {
 
 namespace {
 // The customary overshoot of back easing: about 10 % past the end value.
-constexpr float kBackOvershoot = 1.70158f;
+constexpr double kBackOvershoot = 1.70158;
 }  // namespace
 
-float ApplyEase(Ease ease, float t) {
+double ApplyEase(Ease ease, double t) {
     if (!(t > 0)) return 0;  // also catches NaN
     if (t >= 1) return 1;
     switch (ease) {
@@ -21,16 +21,16 @@ float ApplyEase(Ease ease, float t) {
         case Ease::OutQuad:
             return t * (2 - t);
         case Ease::InOutQuad: {
-            if (t < 0.5f) return 2 * t * t;
-            float u = 2 - 2 * t;
+            if (t < 0.5) return 2 * t * t;
+            double u = 2 - 2 * t;
             return 1 - u * u / 2;
         }
         case Ease::OutBack: {
-            float u = t - 1;
+            double u = t - 1;
             return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
         }
         case Ease::InOutSine:
-            return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
+            return (1 - std::cos(std::numbers::pi * t)) / 2;
     }
     return t;
 }

@@ -12,7 +12,8 @@ enum class Ease {
     InOutSine,
 };
 
-// Progress clamped to [0, 1] before it is reshaped.
-float ApplyEase(Ease ease, float t);
+// Progress clamped to [0, 1] before it is reshaped. In double, as the clock is: a
+// sequence maps its children's times through its ease.
+double ApplyEase(Ease ease, double t);
 
 }  // namespace engine

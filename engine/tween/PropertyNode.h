@@ -36,7 +36,7 @@ protected:
         } else if (progress <= 0) {
             set_(from_);
         } else {
-            set_(Lerp(from_, to_, ApplyEase(ease_, float(progress))));
+            set_(Lerp(from_, to_, float(ApplyEase(ease_, progress))));
         }
     }
 

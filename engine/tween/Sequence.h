@@ -6,7 +6,7 @@
 //   auto s = NewSequence(this);
 //   s.Append(TweenScale(mask, 1.f, 0.8))
 //       .Append(TweenScale(box, 1.f, 0.8))
-//       .Join(TweenFloat(box, getAlpha, setAlpha, 1.f, 0.8))   // alongside the box
+//       .Join(TweenFade(boxGroup, 1.f, 0.8))   // alongside the box
 //       .AppendCallback([this] { ready_ = true; });
 //   co_await WaitFor(s);
 //

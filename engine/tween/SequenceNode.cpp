@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine::detail {
 
@@ -76,7 +77,7 @@ bool SequenceNode::Forward(std::int64_t pass) const {
 void SequenceNode::Render(std::int64_t loop, double progress) {
     double local = progress >= 1   ? duration_
                    : progress <= 0 ? 0
-                                   : double(ApplyEase(ease_, float(progress))) * duration_;
+                                   : ApplyEase(ease_, progress) * duration_;
     local = std::clamp(local, 0.0, duration_);
     if (loop != pass_) {
         // Finish the pass being played (its last calls run), then begin the new one.
@@ -105,13 +106,13 @@ void SequenceNode::Seek(double local) {
         for (std::size_t i = 0; i < children_.size() && !stopped_; ++i) {
             Child& c = children_[i];
             double t = local - c.start;
-            if (t < -slack_) break;  // not reached yet, nor is any later child
-            c.node->Goto(t, slack_);
+            if (t < -Time::kSlack) break;  // not reached yet, nor is any later child
+            c.node->Goto(t);
         }
     } else {
         // Backwards, later children first, so earlier ones restore their values last.
         for (std::size_t i = children_.size(); i-- > 0 && !stopped_;)
-            children_[i].node->Goto(local - children_[i].start, slack_);
+            children_[i].node->Goto(local - children_[i].start);
     }
     cursor_ = local;
 }

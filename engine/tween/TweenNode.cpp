@@ -6,21 +6,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/SequenceNode.h"
 
 namespace engine::detail {
-
-namespace {
-// Frame lengths are floats: their sum drifts from the decimal times by about 6e-8 of
-// the elapsed time. The cap keeps long-running loops from snapping visibly.
-constexpr double kSlackFloor = 1e-7;
-constexpr double kSlackPerSecond = 1e-6;
-constexpr double kSlackCap = 1e-4;
-}  // namespace
-
-double TimeSlack(double elapsed) {
-    return std::min(kSlackFloor + kSlackPerSecond * std::abs(elapsed), kSlackCap);
-}
 
 TweenNode::TweenNode(Object* target, double duration, Ease ease)
     : ease_(ease), duration_(duration), target_(target), hasTarget_(target != nullptr) {
@@ -56,14 +45,14 @@ bool TweenNode::IsActive() const {
     return !stopped_ && !completed_ && !TargetGone() && (!parent_ || parent_->IsActive());
 }
 
-void TweenNode::Goto(double time, double slack) {
+void TweenNode::Goto(double time) {
     if (stopped_) return;
     if (TargetGone()) {
         Drop();
         return;
     }
     updating_ = true;
-    Advance(time, slack);
+    Advance(time);
     updating_ = false;
     if (completeRequested_) {
         completeRequested_ = false;
@@ -71,21 +60,20 @@ void TweenNode::Goto(double time, double slack) {
     }
 }
 
-void TweenNode::Advance(double time, double slack) {
-    slack_ = slack;
-    if (time < -slack) {
+void TweenNode::Advance(double time) {
+    if (time < -Time::kSlack) {
         Rewind();
         return;
     }
     const double total = TotalDuration();
     time = std::max(time, 0.0);
-    if (time + slack >= total) time = total;
+    if (time + Time::kSlack >= total) time = total;
     if (time == position_) return;
     position_ = time;
     completed_ = false;  // a sequence may play a finished tween again
 
     double active = time - delay_;
-    if (active < -slack) {
+    if (active < -Time::kSlack) {
         // Still in the delay; a started tween gets here only when a sequence plays it
         // backwards, and then shows its start again.
         if (started_) ShowStart();
@@ -103,7 +91,7 @@ void TweenNode::Advance(double time, double slack) {
     }
     std::int64_t loop = 0;
     double progress = 0;
-    Locate(active, slack, loop, progress);
+    Locate(active, loop, progress);
     Render(loop, progress);
     if (stopped_) return;
     if (onUpdate_) {
@@ -113,18 +101,20 @@ void TweenNode::Advance(double time, double slack) {
     if (time >= TotalDuration()) Finish();
 }
 
-void TweenNode::Locate(double active, double slack, std::int64_t& loop, double& progress) const {
+void TweenNode::Locate(double active, std::int64_t& loop, double& progress) const {
     if (duration_ <= 0) {
         loop = Endless() ? 0 : loops_ - 1;
         progress = 1;
     } else {
         double n = std::floor(active / duration_);
         double rem = active - n * duration_;
-        if (n > 0 && rem <= slack) {
+        if (n > 0 && rem <= Time::kSlack) {
             // On a boundary: show the end of the loop just played.
             n -= 1;
             rem = duration_;
-        } else if (duration_ - rem <= slack) {
+        } else if (rem <= Time::kSlack) {
+            rem = 0;  // a hair past the start is the start
+        } else if (duration_ - rem <= Time::kSlack) {
             rem = duration_;
         }
         if (!Endless() && n >= loops_) {
@@ -166,7 +156,7 @@ void TweenNode::Kill(bool complete) {
 
 void TweenNode::CompleteNow() {
     if (!Endless()) {
-        Goto(TotalDuration(), 0);
+        Goto(TotalDuration());
         return;
     }
     // An endless tween ends as one forward loop would.

@@ -14,10 +14,6 @@ namespace engine::detail {
 
 class SequenceNode;
 
-// Game time is a sum of float frame lengths, so "0.2 s" after 20 frames of 0.01 s is a
-// hair short of 0.2. Times this close to a boundary count as reaching it.
-double TimeSlack(double elapsed);
-
 class TweenNode {
 public:
     TweenNode(Object* target, double duration, Ease ease);
@@ -47,9 +43,9 @@ public:
     SequenceNode* Parent() const { return parent_; }
 
     // Shows the state `time` seconds after the tween's start (its delay included).
-    // `slack` is how far time may be off through rounding. A time before the start
-    // rewinds a tween that a sequence plays again.
-    void Goto(double time, double slack);
+    // A boundary is reached within the clock's rounding allowance (Time::kSlack). A time
+    // before the start rewinds a tween that a sequence plays again.
+    void Goto(double time);
     void Kill(bool complete);
     // Stops without any callback: the target is gone, or a callback failed.
     void Drop() { stopped_ = true; }
@@ -80,12 +76,11 @@ protected:
 
     Ease ease_;
     double duration_;
-    double slack_ = 0;  // of the Goto in progress, for nested timelines
     bool stopped_ = false;
 
 private:
-    void Advance(double time, double slack);
-    void Locate(double active, double slack, std::int64_t& loop, double& progress) const;
+    void Advance(double time);
+    void Locate(double active, std::int64_t& loop, double& progress) const;
     void Rewind();
     void Finish();
     void CompleteNow();

@@ -14,7 +14,7 @@ namespace {
 void Advance(detail::TweenNode& node) {
     // A failing getter, setter or callback stops its own tween; the others go on.
     try {
-        node.Goto(node.elapsed, detail::TimeSlack(node.elapsed));
+        node.Goto(node.elapsed);
     } catch (const std::exception& e) {
         const Object* target = node.Target();
         Log::Error("Tween" + (target ? " of " + TypeName(*target) : std::string()) +
@@ -39,7 +39,7 @@ void TweenSystem::Add(std::shared_ptr<detail::TweenNode> node) {
     tweens_.push_back(std::move(node));
 }
 
-void TweenSystem::Tick(float deltaTime) {
+void TweenSystem::Tick(double deltaTime) {
     // Only the tweens that exist now; the list may grow under us.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -47,7 +47,7 @@ void TweenSystem::Tick(float deltaTime) {
         if (node->Stopped() || node->Parent()) continue;
         // A tween made earlier in this frame starts at its time zero: its time is
         // the game time since the frame it was made in.
-        if (node->createdFrame != Time::frameCount) node->elapsed += double(deltaTime);
+        if (node->createdFrame != Time::frameCount) node->elapsed += deltaTime;
         node->advanced = true;
         Advance(*node);
     }

@@ -24,7 +24,7 @@ public:
     // The running runtime's system (created on first use).
     static TweenSystem& Current() { return Runtime::Current().System<TweenSystem>(); }
 
-    void Tick(float deltaTime) override;
+    void Tick(double deltaTime) override;
     void Add(std::shared_ptr<detail::TweenNode> node);
     // Kills, without completing, every tween that animates `target` (nested ones in
     // sequences too) and returns how many. Tweens of its components or children are

@@ -5,8 +5,13 @@
 //
 //   TweenScale(popup, 1.f, 0.5).SetEase(Ease::OutBack);            // grow in
 //   TweenPosition(camera, focus, 0.5).SetEase(Ease::InOutQuad).OnComplete(...);
-//   TweenFloat(group, [group] { return group->Alpha(); },
-//              [group](float a) { group->SetAlpha(a); }, 0.f, 1.0);  // fade out
+//   TweenFade(group, 0.f, 1.0);                                     // fade out
+//   TweenOrthographicSize(camera, 8.f, 0.5).SetEase(Ease::InOutSine);
+//
+// The fade, colour, slider and camera tweens take any object with the members they
+// name, so this library needs neither the UI nor the world: a canvas group, image or
+// label fades; an image or label changes colour; a slider moves its value.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -58,5 +63,58 @@ Tween TweenLocalY(SceneObject* object, float y, double duration);
 // Local scale.
 Tween TweenScale(SceneObject* object, Vec2 to, double duration);
 Tween TweenScale(SceneObject* object, float to, double duration);
+
+template <class T>
+concept Fadable = std::derived_from<T, Object> && requires(T& t, float a) {
+    { t.Alpha() } -> std::convertible_to<float>;
+    t.SetAlpha(a);
+};
+template <class T>
+concept Tintable = std::derived_from<T, Object> && requires(T& t, Color c) {
+    { t.GetColor() } -> std::convertible_to<Color>;
+    t.SetColor(c);
+};
+template <class T>
+concept HasValue = std::derived_from<T, Object> && requires(T& t, float v) {
+    { t.Value() } -> std::convertible_to<float>;
+    t.SetValue(v);
+};
+template <class T>
+concept HasOrthographicSize =
+    std::derived_from<T, Object> && requires(T& t) { t.orthographicSize = 1.f; };
+
+// Alpha alone: a canvas group's (the whole subtree) or a graphic's own.
+template <Fadable T>
+Tween TweenFade(T* target, float alpha, double duration) {
+    return detail::LaunchProperty<float>(
+        target, [target] { return float(target->Alpha()); },
+        [target](float a) { target->SetAlpha(a); }, alpha, duration, "TweenFade");
+}
+
+// A graphic's whole colour, alpha included.
+template <Tintable T>
+Tween TweenColor(T* target, Color to, double duration) {
+    return detail::LaunchProperty<Color>(
+        target, [target] { return Color(target->GetColor()); },
+        [target](Color c) { target->SetColor(c); }, to, duration, "TweenColor");
+}
+
+// A slider's value through SetValue, so its listeners hear every step; the slider keeps
+// the value inside its limits.
+template <HasValue T>
+Tween TweenSliderValue(T* slider, float to, double duration) {
+    return detail::LaunchProperty<float>(
+        slider, [slider] { return float(slider->Value()); },
+        [slider](float v) { slider->SetValue(v); }, to, duration, "TweenSliderValue");
+}
+
+// A camera's zoom.
+template <HasOrthographicSize T>
+Tween TweenOrthographicSize(T* camera, float to, double duration) {
+    return detail::LaunchProperty<float>(
+        camera, [camera] { return float(camera->orthographicSize); },
+        [camera](float size) { camera->orthographicSize = size; }, to, duration,
+        "TweenOrthographicSize");
+}
 
 }  // namespace engine

@@ -66,7 +66,7 @@ PointerEventData EventSystem::Data(int id, const Pointer& p, Vec2 position,
     return d;
 }
 
-void EventSystem::Tick(float) {
+void EventSystem::Tick(double) {
     FeedText();
     if (Vec2 wheel = Input::MouseScrollDelta(); wheel.x != 0 || wheel.y != 0)
         Scroll(Input::MousePosition(), wheel);

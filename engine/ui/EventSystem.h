@@ -28,7 +28,7 @@ public:
     // The running runtime's pointer system.
     static EventSystem& Current();
 
-    void Tick(float deltaTime) override;
+    void Tick(double deltaTime) override;
 
     // The topmost graphic at a screen point that takes touches.
     UiHit Raycast(Vec2 screen);

@@ -110,7 +110,7 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
     Vec2 move = e.delta * UnitsPerPixel();
     MoveContent(move);
     lastDragMove_ = move;
-    float dt = Time::deltaTime > 0 ? Time::deltaTime : 1.f / 60;
+    float dt = Time::deltaTime > 0 ? float(Time::deltaTime) : 1.f / 60;
     velocity_ = move / dt;
 }
 
@@ -126,7 +126,7 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
 
 void ScrollRect::LateUpdate() {
     if (!content_) return;
-    float dt = Time::deltaTime;
+    float dt = float(Time::deltaTime);
     if (dragging_) {
         // A finger held still sends no drag: the glide it would start is no longer wanted.
         if (lastDragMove_ == Vec2{}) velocity_ = {};

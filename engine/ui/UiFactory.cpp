@@ -43,82 +43,96 @@ Text& CreateText(SceneObject& parent, std::string name, std::string text, float 
     return label;
 }
 
-Button& CreateButton(SceneObject& parent, std::string name, std::string label, Color color) {
-    Image& image = CreateImage(parent, std::move(name), color);
-    RectTransform::Of(image.Owner()).SetSizeDelta({400, 120});
-    auto& button = image.Owner().AddComponent<Button>();
-    button.SetTargetGraphic(&image);
-    Text& text = CreateText(image.Owner(), "Label", std::move(label));
-    text.SetColor(Color::White());
-    text.SetWeight(FontWeight::Bold);
-    text.SetAlignment(HAlign::Center, VAlign::Middle);
-    text.SetRaycastTarget(false);
-    RectTransform::Of(text.Owner()).Stretch();
-    return button;
+namespace {
+// Plain greys: a track lighter than its fill, so a slider reads without any styling.
+constexpr Color kTrack{0.82f, 0.82f, 0.82f};
+constexpr Color kFill{0.55f, 0.55f, 0.55f};
+// The placeholder is the text's own colour, half see-through.
+constexpr float kPlaceholderAlpha = 0.5f;
+}  // namespace
+
+ButtonParts CreateButton(SceneObject& parent, std::string name, std::string label, Color color) {
+    ButtonParts parts;
+    parts.face = &CreateImage(parent, std::move(name), color);
+    SceneObject& root = parts.face->Owner();
+    RectTransform::Of(root).SetSizeDelta({400, 120});
+    parts.button = &root.AddComponent<Button>();
+    parts.button->SetTargetGraphic(parts.face);
+    parts.label = &CreateText(root, "Label", std::move(label));
+    parts.label->SetAlignment(HAlign::Center, VAlign::Middle);
+    parts.label->SetRaycastTarget(false);
+    RectTransform::Of(parts.label->Owner()).Stretch();
+    return parts;
 }
 
-Slider& CreateSlider(SceneObject& parent, std::string name, SliderDirection direction) {
+SliderParts CreateSlider(SceneObject& parent, std::string name, SliderDirection direction) {
+    SliderParts parts;
     SceneObject& root = CreateUiObject(parent, std::move(name));
     bool vertical =
         direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
     RectTransform::Of(root).SetSizeDelta(vertical ? Vec2{60, 600} : Vec2{600, 60});
-    Image& background = CreateImage(root, "Background", Color::FromRgb(0xC9D3E3));
-    RectTransform::Of(background.Owner()).Stretch();
-    SceneObject& fillArea = CreateUiObject(root, "Fill Area");
-    RectTransform::Of(fillArea).Stretch();
-    Image& fill = CreateImage(fillArea, "Fill", Color::FromRgb(0x4C8BF5));
-    fill.SetRaycastTarget(false);
-    RectTransform& fillRect = RectTransform::Of(fill.Owner());
+    parts.background = &CreateImage(root, "Background", kTrack);
+    RectTransform::Of(parts.background->Owner()).Stretch();
+    parts.fillArea = &CreateUiObject(root, "Fill Area");
+    RectTransform::Of(*parts.fillArea).Stretch();
+    parts.fill = &CreateImage(*parts.fillArea, "Fill", kFill);
+    parts.fill->SetRaycastTarget(false);
+    RectTransform& fillRect = RectTransform::Of(parts.fill->Owner());
     fillRect.SetSizeDelta({0, 0});
-    SceneObject& handleArea = CreateUiObject(root, "Handle Slide Area");
-    RectTransform::Of(handleArea).Stretch();
-    Image& handle = CreateImage(handleArea, "Handle", Color::White());
-    RectTransform& handleRect = RectTransform::Of(handle.Owner());
+    parts.handleArea = &CreateUiObject(root, "Handle Slide Area");
+    RectTransform::Of(*parts.handleArea).Stretch();
+    parts.handle = &CreateImage(*parts.handleArea, "Handle", Color::White());
+    RectTransform& handleRect = RectTransform::Of(parts.handle->Owner());
     handleRect.SetSizeDelta(vertical ? Vec2{0, 60} : Vec2{60, 0});
-    auto& slider = root.AddComponent<Slider>();
-    slider.SetDirection(direction);
-    slider.SetFillRect(&fillRect);
-    slider.SetHandleRect(&handleRect);
-    return slider;
+    parts.slider = &root.AddComponent<Slider>();
+    parts.slider->SetDirection(direction);
+    parts.slider->SetFillRect(&fillRect);
+    parts.slider->SetHandleRect(&handleRect);
+    return parts;
 }
 
-InputField& CreateInputField(SceneObject& parent, std::string name, std::string placeholder) {
-    Image& box = CreateImage(parent, std::move(name), Color::White());
-    RectTransform::Of(box.Owner()).SetSizeDelta({600, 100});
-    auto& field = box.Owner().AddComponent<InputField>();
-    Text& hint = CreateText(box.Owner(), "Placeholder", std::move(placeholder));
-    hint.SetColor(Color::FromRgb(0x6B7280));
-    hint.SetRaycastTarget(false);
-    RectTransform::Of(hint.Owner()).Stretch(20, 0, 20, 0);
-    Text& text = CreateText(box.Owner(), "Text", "");
-    text.SetRaycastTarget(false);
-    RectTransform::Of(text.Owner()).Stretch(20, 0, 20, 0);
-    field.SetTextComponent(&text);
-    field.SetPlaceholder(&hint);
-    return field;
+InputFieldParts CreateInputField(SceneObject& parent, std::string name, std::string placeholder) {
+    InputFieldParts parts;
+    parts.box = &CreateImage(parent, std::move(name), Color::White());
+    SceneObject& root = parts.box->Owner();
+    RectTransform::Of(root).SetSizeDelta({600, 100});
+    parts.field = &root.AddComponent<InputField>();
+    parts.placeholder = &CreateText(root, "Placeholder", std::move(placeholder));
+    Color hint = parts.placeholder->GetColor();
+    hint.a *= kPlaceholderAlpha;
+    parts.placeholder->SetColor(hint);
+    parts.placeholder->SetRaycastTarget(false);
+    RectTransform::Of(parts.placeholder->Owner()).Stretch(20, 0, 20, 0);
+    parts.text = &CreateText(root, "Text", "");
+    parts.text->SetRaycastTarget(false);
+    RectTransform::Of(parts.text->Owner()).Stretch(20, 0, 20, 0);
+    parts.field->SetTextComponent(parts.text);
+    parts.field->SetPlaceholder(parts.placeholder);
+    return parts;
 }
 
-ScrollRect& CreateScrollList(SceneObject& parent, std::string name) {
+ScrollListParts CreateScrollList(SceneObject& parent, std::string name) {
+    ScrollListParts parts;
     SceneObject& root = CreateUiObject(parent, std::move(name));
     RectTransform::Of(root).SetSizeDelta({800, 600});
     // A clear image so a drag between the rows still reaches the list.
-    Image& viewport = CreateImage(root, "Viewport", Color::Clear());
-    viewport.Owner().AddComponent<RectMask>();
-    RectTransform& viewRect = RectTransform::Of(viewport.Owner());
+    parts.viewport = &CreateImage(root, "Viewport", Color::Clear());
+    parts.viewport->Owner().AddComponent<RectMask>();
+    RectTransform& viewRect = RectTransform::Of(parts.viewport->Owner());
     viewRect.Stretch();
-    SceneObject& content = CreateUiObject(viewport.Owner(), "Content");
-    RectTransform& contentRect = RectTransform::Of(content);
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
-    contentRect.SetAnchoredPosition({0, 0});
-    auto& layout = content.AddComponent<VerticalLayoutGroup>();
-    layout.SetControlChildWidth(true);
+    SceneObject& content = CreateUiObject(parts.viewport->Owner(), "Content");
+    parts.content = &RectTransform::Of(content);
+    parts.content->SetAnchors({0, 1}, {1, 1});
+    parts.content->SetPivot({0.5f, 1});
+    parts.content->SetSizeDelta({0, 0});
+    parts.content->SetAnchoredPosition({0, 0});
+    parts.layout = &content.AddComponent<VerticalLayoutGroup>();
+    parts.layout->SetControlChildWidth(true);
     content.AddComponent<ContentSizeFitter>();
-    auto& scroll = root.AddComponent<ScrollRect>();
-    scroll.SetViewport(&viewRect);
-    scroll.SetContent(&contentRect);
-    return scroll;
+    parts.scroll = &root.AddComponent<ScrollRect>();
+    parts.scroll->SetViewport(&viewRect);
+    parts.scroll->SetContent(parts.content);
+    return parts;
 }
 
 }  // namespace engine

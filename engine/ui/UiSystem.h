@@ -41,7 +41,7 @@ class UiSystem : public FrameSystem {
 public:
     // Lays out every canvas once a frame, so positions read from the scene
     // transforms of UI objects are current.
-    void Tick(float) override { BuildFrame(); }
+    void Tick(double) override { BuildFrame(); }
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);

@@ -33,7 +33,7 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Update() {
-    float dt = Time::deltaTime;
+    float dt = float(Time::deltaTime);
     float damping = std::exp(-drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;

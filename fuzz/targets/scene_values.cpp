@@ -1,14 +1,10 @@
-// The scene values file, read as the content checker reads a content folder.
-#include <filesystem>
-
+// The scene values file, read as the game reads it.
 #include "fuzz/Checks.h"
-#include "tools/validate/ContentSet.h"
+#include "game/content/values/SceneValues.h"
 
 FUZZ_TARGET(scene_values) {
-    const std::string file = fuzz::InputFile("scene_values", "scene.json", input);
-    std::vector<tools::Problem> problems;
-    tools::ContentSet set = tools::ReadContent(std::filesystem::path(file).parent_path().string(), problems);
-    // The other three files are absent here; the scene file reads or is a fourth problem.
-    if (set.hasScene != (problems.size() == 3))
-        fuzz::FuzzFail("the scene file neither read nor was reported");
+    game::SceneValues values;
+    std::string error;
+    if (game::LoadSceneValues(fuzz::InputFile("scene_values", "scene.json", input), values, error))
+        fuzz::ExpectStableStoredForm(values, 2);
 }

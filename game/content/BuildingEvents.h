@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/serial/Fields.h"
-#include "game/campus/BuildingType.h"
+#include "game/content/BuildingType.h"
 #include "game/content/TeacherKind.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/content/ContentFiles.h"
-#include "game/staff/TeachersData.h"
 
 namespace game {
 
@@ -85,25 +84,6 @@ bool CharacterAvatarAsset::Load(
     allBuilderAvatar.clear();
     for (const auto& e : file.allBuilderAvatar) allBuilderAvatar.push_back(convert(e));
     return true;
-}
-
-engine::SpriteRef TeacherPortrait(const CharacterAvatarAsset& avatars, const TeachersData& t) {
-    const bool principal =
-        !t.subjectStatdnQnAData || t.subjectStatdnQnAData->teacher == Teacher::principal;
-    const Gender gender = t.Info ? t.Info->gender : Gender::Male;
-    AvatarRef avatar;
-    if (!principal)
-        avatar = avatars.GetAvatarById(t.avatarID);
-    else if (gender == Gender::Female)
-        avatar = avatars.GetFemalePrincipleAvatarById(t.avatarID);
-    else
-        avatar = avatars.GetMalePrincipleAvatarById(t.avatarID);
-    return avatars.GetAvatarByAge(t.Info ? t.Info->age : 0, avatar.get());
-}
-
-engine::SpriteRef BuilderPortrait(const CharacterAvatarAsset& avatars, const TeachersData& t) {
-    AvatarRef avatar = avatars.GetBuilderAvatarById(t.avatarID);
-    return avatars.GetAvatarByAge(t.Info ? t.Info->age : 0, avatar.get());
 }
 
 }  // namespace game

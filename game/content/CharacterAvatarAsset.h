@@ -1,6 +1,6 @@
 #pragma once
 // The portraits: teachers, the two principals and builders, each a series of sprites
-// from young to old. Also the one rule by which every portrait is chosen.
+// from young to old.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +13,6 @@
 #include "game/content/CharacterDetails.h"
 
 namespace game {
-
-struct TeachersData;
 
 struct CharacterAvatar {
     std::vector<engine::SpriteRef> avatarSprites;
@@ -47,11 +45,6 @@ public:
               const std::function<engine::SpriteRef(const std::string&)>& loadSprite,
               std::string& error);
 };
-
-// The portrait of a teacher or principal record, by the portrait rule.
-engine::SpriteRef TeacherPortrait(const CharacterAvatarAsset& avatars, const TeachersData& t);
-// The portrait of a builder.
-engine::SpriteRef BuilderPortrait(const CharacterAvatarAsset& avatars, const TeachersData& t);
 
 // The avatar file as authored: sprite paths under assets/.
 struct AvatarEntry {

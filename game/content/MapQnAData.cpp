@@ -8,7 +8,7 @@ namespace game {
 std::shared_ptr<BuildingQnAData> MapQnAData::GetThisBuildingQnAData(BuildingType type) const {
     for (const auto& entry : buildingQnAList)
         if (entry && entry->buildingType == type) return entry;
-    engine::Log::Warning("BuildingData with type " + std::string(BuildingTypeName(type)) +
+    engine::Log::Warning("BuildingData with type " + BuildingTypeName(type) +
                          " not found!");
     return nullptr;
 }

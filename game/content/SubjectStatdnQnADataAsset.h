@@ -22,6 +22,10 @@ struct ExportData {
     KindList SeniorHighSchool;
 };
 
+// The first record of the kind, the elementary list first.
+std::shared_ptr<SubjectStatsNQnAData> FindKind(const KindList& elementary, const KindList& junior,
+                                               const KindList& senior, Teacher kind);
+
 class SubjectStatdnQnADataAsset : public engine::Behaviour {
 public:
     KindList ELEMENTARY_SCHOOL;

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/campus/BuildingData.h"
-#include "game/persistence/DateS.h"
-#include "game/staff/TeachersData.h"
+#include "game/campus/model/BuildingData.h"
+#include "game/calendar/model/DateS.h"
+#include "game/staff/model/TeachersData.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/world/SpriteLoader.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
+#include "game/content/ContentManifest.h"
 #include "game/content/MapQnAData.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/shell/Main.h"
@@ -24,30 +25,35 @@ void Report(bool ok, const std::string& what, const std::string& error) {
 
 }  // namespace
 
-void BuildDataSets(engine::SceneObject& parent, Main& main) {
+SceneValues BuildDataSets(engine::SceneObject& parent, Main& main) {
     engine::SceneObject* data = parent.CreateChild("DataSets");
     std::string error;
 
     auto& catalogue = data->AddComponent<SubjectStatdnQnADataAsset>();
-    Report(catalogue.Load(AssetPaths::Resolve("catalogue.json"), error), "teacher catalogue", error);
+    Report(catalogue.Load(AssetPaths::Resolve(content_files::kCatalogue), error), "teacher catalogue", error);
     main.subjectStatdnQnADataAsset = &catalogue;
 
     auto& people = data->AddComponent<CharacterListAssets>();
-    Report(people.Load(AssetPaths::Resolve("people.json"), error), "people list", error);
+    Report(people.Load(AssetPaths::Resolve(content_files::kPeople), error), "people list", error);
     main.characterListAsset = &people;
 
     auto& avatars = data->AddComponent<CharacterAvatarAsset>();
-    Report(avatars.Load(AssetPaths::Resolve("avatars.json"),
+    Report(avatars.Load(AssetPaths::Resolve(content_files::kAvatars),
                         [](const std::string& path) { return engine::LoadSprite(path); }, error),
            "avatars", error);
     main.characterAvatarAsset = &avatars;
 
     auto& buildingEvents = data->AddComponent<MapQnAData>();
     // The campus's events are authored with the campus; until then the set is empty.
-    std::string eventsFile = AssetPaths::Resolve("building_events.json");
+    std::string eventsFile = AssetPaths::Resolve(content_files::kBuildingEvents);
     if (std::filesystem::exists(eventsFile))
         Report(buildingEvents.Load(eventsFile, error), "building events", error);
     main.mapQnAData = &buildingEvents;
+
+    SceneValues values;
+    Report(LoadSceneValues(AssetPaths::Resolve(content_files::kSceneValues), values, error),
+           "scene values", error);
+    return values;
 }
 
 }  // namespace game

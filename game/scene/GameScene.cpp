@@ -1,15 +1,20 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/world/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/world/ArtPreloader.h"
+#include "game/interface/Constants.h"
+#include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
+#include "game/scene/PopupCanvasTemplate.h"
+#include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/GameState.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GameState.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
 
@@ -20,14 +25,8 @@ void BuildGameScene(Runtime& runtime) {
     runtime.Instantiate([](SceneObject& staging) {
         SceneObject* root = staging.CreateChild("Game");
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
-        BuildDataSets(*root, main);
-
-        SceneObject* cameraObject = root->CreateChild("Main Camera");
-        // Over the school building, where the principal's figure will stand.
-        cameraObject->SetLocalPosition({0, 26.5f});
-        auto& camera = cameraObject->AddComponent<Camera>();
-        camera.orthographicSize = 9;
-        camera.MakeMain();
+        const SceneValues values = BuildDataSets(*root, main);
+        Constants::Init(values.constants);
 
         SceneObject* states = root->CreateChild("GameState");
         auto& gameState = states->AddComponent<GameState>();
@@ -36,7 +35,13 @@ void BuildGameScene(Runtime& runtime) {
         main.gameState = &gameState;
 
         main.splashScreenHandler = &BuildSplashScreen(*root);
-        main.gameplayScreenHandler = &BuildGameplayScreen(*root);
+        main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
+        main.cameraController = &BuildCameraRig(*root, *main.gameplayScreenHandler, values);
+        main.popupManager = &BuildPopupManager(*root);
+        main.soundManager = &BuildSoundManager(*root);
+        // While the splash's loading bar shows, the grounds get ready to draw.
+        main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
+            main.gameplayScreenHandler->gameAreaObj;
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;

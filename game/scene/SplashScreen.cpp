@@ -10,14 +10,25 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/interface/CanvasHandler.h"
+#include "game/interface/Style.h"
 #include "game/scene/Art.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
+
+// Text in a style, centred in its box.
+Text& StyledText(SceneObject& parent, const char* name, const char* text,
+                 const style::TextStyle& look) {
+    Text& label = CreateText(parent, name, text);
+    style::Apply(label, look);
+    label.SetAlignment(HAlign::Center, VAlign::Middle);
+    return label;
+}
 
 // A full-screen panel with a canvas group, hidden until the sequence shows it.
 CanvasGroup& Panel(SceneObject& parent, const char* name, Color color) {
@@ -34,14 +45,11 @@ void BuildMakerPanel(SceneObject& panel, SplashScreenHandler& splash) {
     splash.organizationLogoCanvasGroup = &logo.AddComponent<CanvasGroup>();
     Image& mark = CreateImage(logo, "Mark", Color::White(), LoadSprite("art/splash/maker_logo.svg"));
     RectTransform::Of(mark.Owner()).Place({0.5f, 1}, {520, 520}, {0, -260});
-    Text& name = CreateText(logo, "MakerName", "Pinecone Play", 84);
-    name.SetWeight(FontWeight::Black);
-    name.SetColor(art::kBrown);
-    name.SetAlignment(HAlign::Center, VAlign::Middle);
+    Text& name = StyledText(logo, "MakerName", "Pinecone Play",
+                            style::titleText.Sized(84).Colored(style::brownColor));
     RectTransform::Of(name.Owner()).Place({0.5f, 0}, {900, 120}, {0, 110});
-    Text& presents = CreateText(logo, "Presents", "presents", 44);
-    presents.SetColor(art::kSecondaryText);
-    presents.SetAlignment(HAlign::Center, VAlign::Middle);
+    Text& presents = StyledText(logo, "Presents", "presents",
+                                style::bodyText.Sized(44).Colored(style::secondaryColor));
     RectTransform::Of(presents.Owner()).Place({0.5f, 0}, {900, 70}, {0, 20});
 }
 
@@ -50,35 +58,31 @@ void BuildGamePanel(SceneObject& panel, SplashScreenHandler& splash) {
     RectTransform::Of(art.Owner()).Stretch();
     art.SetRaycastTarget(false);
 
-    Text& title = CreateText(panel, "Title", "Head of School", 132);
-    title.SetWeight(FontWeight::Black);
-    title.SetColor(Color::White());
-    title.SetAlignment(HAlign::Center, VAlign::Middle);
+    Text& title = StyledText(panel, "Title", "Head of School",
+                             style::titleText.Sized(132).Colored(Color::White()));
     auto& outline = title.Owner().AddComponent<Outline>();
-    outline.SetEffectColor(art::kText);
+    outline.SetEffectColor(style::textColor);
     outline.SetEffectDistance({6, -6});
     RectTransform::Of(title.Owner()).Place({0.5f, 1}, {1000, 200}, {0, -300});
-    Text& tagline = CreateText(panel, "Tagline", "Run the school. Shape the future.", 48);
-    tagline.SetWeight(FontWeight::Bold);
-    tagline.SetColor(art::kText);
-    tagline.SetAlignment(HAlign::Center, VAlign::Middle);
+    Text& tagline = StyledText(panel, "Tagline", "Run the school. Shape the future.",
+                               style::TextStyle{48, FontWeight::Bold, style::textColor});
     RectTransform::Of(tagline.Owner()).Place({0.5f, 1}, {1000, 80}, {0, -440});
 
-    Slider& bar = CreateSlider(panel, "LoadingBar");
-    RectTransform::Of(bar.Owner()).Place({0.5f, 0}, {760, 56}, {0, 260});
-    bar.SetInteractable(false);
-    for (const char* part : {"Background", "Fill Area/Fill"}) {
-        auto* image = bar.Owner().Find(part)->GetComponent<Image>();
+    SliderParts bar = CreateSlider(panel, "LoadingBar");
+    RectTransform::Of(bar.slider->Owner()).Place({0.5f, 0}, {760, 56}, {0, 260});
+    bar.slider->SetInteractable(false);
+    for (Image* image : {bar.background, bar.fill}) {
         image->SetSprite(art::Pill());
         image->SetType(ImageType::Sliced);
         image->SetPixelsPerUnitMultiplier(64.f / 56.f);
     }
-    bar.Owner().Find("Background")->GetComponent<Image>()->SetColor(Color::FromRgb(0xFFFFFF, 0.85f));
-    bar.Owner().Find("Handle Slide Area")->SetActive(false);
-    splash.loadingSlider = &bar;
-    Text& loading = CreateText(panel, "Loading", "Loading...", 40);
-    loading.SetColor(art::kText);
-    loading.SetAlignment(HAlign::Center, VAlign::Middle);
+    Color track = style::panelColor;
+    track.a = 0.85f;
+    bar.background->SetColor(track);
+    bar.fill->SetColor(style::accentColor);
+    bar.handleArea->SetActive(false);
+    splash.loadingSlider = bar.slider;
+    Text& loading = StyledText(panel, "Loading", "Loading...", style::bodyText);
     RectTransform::Of(loading.Owner()).Place({0.5f, 0}, {760, 70}, {0, 180});
 }
 
@@ -86,15 +90,16 @@ void BuildGamePanel(SceneObject& panel, SplashScreenHandler& splash) {
 
 SplashScreenHandler& BuildSplashScreen(SceneObject& parent) {
     Canvas& canvas = CreateCanvas(parent.GetRuntime(), "SplashScreen", &parent);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     canvas.SetSortingOrder(50);
     SceneObject& root = canvas.Owner();
     auto& splash = root.AddComponent<SplashScreenHandler>();
 
-    CanvasGroup& maker = Panel(root, "OrganizationSplash", Color::White());
+    CanvasGroup& maker = Panel(root, "OrganizationSplash", style::panelColor);
     splash.organizationSplashCanvasGroup = &maker;
     BuildMakerPanel(maker.Owner(), splash);
 
-    CanvasGroup& game = Panel(root, "GameSplash", art::kSky);
+    CanvasGroup& game = Panel(root, "GameSplash", style::skyColor);
     splash.gameSplashCanvasGroup = &game;
     BuildGamePanel(game.Owner(), splash);
 

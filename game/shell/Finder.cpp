@@ -5,18 +5,9 @@
 namespace game {
 
 void Finder::Init(const Main& main) {
-    cameraController = main.cameraController;
-    popupManager = main.popupManager;
-    gameState = main.gameState;
-    splashScreenHandler = main.splashScreenHandler;
-    gameplayScreenHandler = main.gameplayScreenHandler;
-    topHUD = main.topHUD;
-    bottomHUD = main.bottomHUD;
-    soundManager = main.soundManager;
-    characterListAsset = main.characterListAsset;
-    characterAvatarAsset = main.characterAvatarAsset;
-    subjectStatdnQnADataAsset = main.subjectStatdnQnADataAsset;
-    mapQnAData = main.mapQnAData;
+#define GAME_REGISTRY_COPY(Type, name) name = main.name;
+    GAME_REGISTRY_REFERENCES(GAME_REGISTRY_COPY)
+#undef GAME_REGISTRY_COPY
 }
 
 void Finder::Release(const Main& main) {

@@ -16,22 +16,29 @@ class SubjectStatdnQnADataAsset;
 class MapQnAData;
 class Main;
 
+// The twelve references in their order: the type, then the name of both Main's field
+// and the registry's.
+#define GAME_REGISTRY_REFERENCES(X)                        \
+    X(CameraController, cameraController)                  \
+    X(PopupManager, popupManager)                          \
+    X(GameState, gameState)                                \
+    X(SplashScreenHandler, splashScreenHandler)            \
+    X(GameplayScreenHandler, gameplayScreenHandler)        \
+    X(TopHUD, topHUD)                                      \
+    X(BottomHUD, bottomHUD)                                \
+    X(SoundManager, soundManager)                          \
+    X(CharacterListAssets, characterListAsset)             \
+    X(CharacterAvatarAsset, characterAvatarAsset)          \
+    X(SubjectStatdnQnADataAsset, subjectStatdnQnADataAsset) \
+    X(MapQnAData, mapQnAData)
+
 class Finder {
 public:
     Finder() = delete;
 
-    static inline CameraController* cameraController = nullptr;
-    static inline PopupManager* popupManager = nullptr;
-    static inline GameState* gameState = nullptr;
-    static inline SplashScreenHandler* splashScreenHandler = nullptr;
-    static inline GameplayScreenHandler* gameplayScreenHandler = nullptr;
-    static inline TopHUD* topHUD = nullptr;
-    static inline BottomHUD* bottomHUD = nullptr;
-    static inline SoundManager* soundManager = nullptr;
-    static inline CharacterListAssets* characterListAsset = nullptr;
-    static inline CharacterAvatarAsset* characterAvatarAsset = nullptr;
-    static inline SubjectStatdnQnADataAsset* subjectStatdnQnADataAsset = nullptr;
-    static inline MapQnAData* mapQnAData = nullptr;
+#define GAME_REGISTRY_FIELD(Type, name) static inline Type* name = nullptr;
+    GAME_REGISTRY_REFERENCES(GAME_REGISTRY_FIELD)
+#undef GAME_REGISTRY_FIELD
 
     static void Init(const Main& main);
     // Empties the registry when the Main that filled it goes away, so that nothing reads

@@ -1,7 +1,11 @@
 #pragma once
 // The gameplay screen: holds the gameplay managers and announces resource changes.
+// Declared beside the registry because every subsystem reaches the screen's events, its
+// interaction flag and its managers through it; Init, which starts those managers, is
+// defined in the start-up flow above them (flow/GameplayScreenHandler.cpp).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/shell/SceneReferences.h"
 
 namespace engine {
 class SceneObject;
@@ -15,7 +19,7 @@ class DateTimeManager;
 class MapTimeManager;
 class SectionHeadManager;
 
-class GameplayScreenHandler : public engine::Behaviour {
+class GameplayScreenHandler : public engine::Behaviour, public HasSceneReferences {
 public:
     bool canPlayerInteract = false;
     static inline engine::Event<> OnCashUpdate;
@@ -28,13 +32,9 @@ public:
     MapTimeManager* mapTimeManager = nullptr;
     SectionHeadManager* sectionHeadManager = nullptr;
 
-    TeacherManager* GetTeacherManager() const { return teacherManager; }
-    MapManager* GetMapManager() const { return mapManager; }
-    DateTimeManager* GetDateTimeManager() const { return dateTimeManager; }
-    MapTimeManager* GetMapTimeManager() const { return mapTimeManager; }
-    SectionHeadManager* GetSectionHeadManager() const { return sectionHeadManager; }
-
     void Init();
+    // The managers Init finds are not the scene's to set; the calendars are, once built.
+    void DeclareReferences(ReferenceList& list) const override { list.Add("gameAreaObj", gameAreaObj); }
 };
 
 }  // namespace game

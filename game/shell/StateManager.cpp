@@ -6,6 +6,14 @@
 
 namespace game {
 
+StateRef& StateRef::operator=(IState* state) {
+    state_ = state;
+    const auto* object = dynamic_cast<const engine::Object*>(state);
+    life_ = object;
+    tracked_ = object != nullptr;
+    return *this;
+}
+
 std::string StateManager::DisplayName(const IState* state) {
     if (!state) return "";
     if (auto* b = dynamic_cast<const engine::Behaviour*>(state))
@@ -16,9 +24,9 @@ std::string StateManager::DisplayName(const IState* state) {
 void StateManager::ChangeState(IState* state) {
     engine::Log::Info("State change from " + DisplayName(curruntState) + " to " +
                       DisplayName(state));
-    if (curruntState) curruntState->Exit();
+    if (IState* old = curruntState) old->Exit();
     curruntState = state;
-    if (curruntState) curruntState->Enter();
+    if (IState* now = curruntState) now->Enter();
     if (OnStateChanged.HasSubscribers()) OnStateChanged.Raise(curruntState);
 }
 

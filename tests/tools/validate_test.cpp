@@ -43,7 +43,8 @@ ContentSet GoodSet() {
     ContentSet s;
     s.dir = "assets";
     s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = true;
-    s.scene.incrementFrequency = 0.375f;
+    s.scene.dateTimeManager.incrementFrequency = 0.375f;
+    s.scene.teacherManager.hireAndEnrollValues = {{-100, 100, 1, 1}};
     for (int p = 0; p < 2; ++p) {
         auto k = Kind(Teacher::principal, SchoolCatagory::ELEMENTARY_SCHOOL, true);
         for (int n = 1; n <= 340; ++n) k->QnAList.push_back(Event(n));
@@ -78,6 +79,7 @@ std::vector<Problem> CheckAll(const ContentSet& s) {
     std::vector<Problem> p;
     CheckCatalogue(s, p);
     CheckPeopleAndAvatars(s, p);
+    CheckSceneValues(s, p);
     WalkStory(s, p);
     return p;
 }
@@ -192,9 +194,25 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
              }
          },
          "#10: hires Kind 7 at grade 1, before its school category can exist"},
-        {"day too long", [](ContentSet& s) { s.scene.incrementFrequency = 5; },
+        {"day too long", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 5; },
          "incrementFrequency must lie within 0.01 to 1"},
-        {"year too slow for grade 12", [](ContentSet& s) { s.scene.incrementFrequency = 1; },
+        {"zoom limits crossed", [](ContentSet& s) { s.scene.cameraController.minZoom = 40; },
+         "minZoom must be above 0 and at most maxZoom"},
+        {"map zoom beyond the zoom limits", [](ContentSet& s) { s.scene.cameraController.mapMaxZoom = 50; },
+         "mapMinZoom to mapMaxZoom must lie within minZoom to maxZoom"},
+        {"school view outside the limits", [](ContentSet& s) { s.scene.cameraController.lastMainGameZoom = 1; },
+         "lastMainGameZoom must lie within"},
+        {"map view outside the map's limits", [](ContentSet& s) { s.scene.cameraController.lastMapZoom = 12; },
+         "lastMapZoom must lie within"},
+        {"no damping", [](ContentSet& s) { s.scene.cameraController.dragSmoothTime = 0; },
+         "must be above 0"},
+        {"plain web site", [](ContentSet& s) { s.scene.constants.webSite = "http://school.example"; },
+         "webSite must be a secure web address"},
+        {"web site with a path", [](ContentSet& s) { s.scene.constants.webSite = "https://school.example/en"; },
+         "webSite must be a secure web address"},
+        {"support address without @", [](ContentSet& s) { s.scene.constants.supportMail = "support"; },
+         "supportMail must be a mail address"},
+        {"year too slow for grade 12", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 1; },
          "the twelfth grade should open within it"},
     };
     for (const auto& c : cases) {
@@ -283,6 +301,25 @@ TEST(ValidateTest, ArtThatIsMissingOrDoesNotLoadIsReported) {
     EXPECT_TRUE(Mentions(problems, "art file art/bad.svg does not load: broken"));
     EXPECT_FALSE(Mentions(problems, "art/a.svg"));
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValidateTest, TheSectionHeadTableMustCoverEveryMeanStat) {
+    ContentSet s;
+    s.hasScene = true;
+    std::vector<Problem> problems;
+    CheckSceneValues(s, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(Mentions(problems, "no row covers the mean stat -100 to 100")) << All(problems);
+    s.scene.teacherManager.hireAndEnrollValues = {{-100, 9, 1, 1}, {11, 99, 1, 1}};
+    problems.clear();
+    CheckSceneValues(s, problems);
+    std::vector<std::string> messages;
+    for (const auto& p : problems) messages.push_back(p.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"no row covers the mean stat 10", "no row covers the mean stat 100"}));
 }
 
 }  // namespace

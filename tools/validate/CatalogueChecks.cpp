@@ -121,7 +121,7 @@ private:
                 continue;
             }
             at += " #" + std::to_string(q->qnaSequenceNo);
-            if (q->qnaSequenceNo < 1 || q->qnaSequenceNo > kLastNumber)
+            if (q->qnaSequenceNo < 1 || q->qnaSequenceNo > game::kLastSequenceNumber)
                 Add(at, "sequence number outside 1 to 340");
             if (!numbers.insert(q->qnaSequenceNo).second) Add(at, "sequence number used twice in the kind");
             CheckEvent(*q, IsHireQuestion(rec, i), at);
@@ -160,7 +160,7 @@ private:
             return;
         }
         if (!q.isFollowUpQna) return;
-        if (q.qnaSequenceNo >= kLastNumber) {
+        if (q.qnaSequenceNo >= game::kLastSequenceNumber) {
             Add(at, "leads on past 340");
             return;
         }

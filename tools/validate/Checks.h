@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/calendar/model/CalendarRules.h"
 #include "tools/validate/ContentSet.h"
 
 namespace tools {
-
-// The story counts 1 to 340, then starts again.
-inline constexpr int kLastNumber = 340;
 
 // The catalogue's records and events: kinds, principals, numbers, answers and
 // outcomes, hire questions and conversations, follow-ups, replacement chains.
@@ -17,6 +15,10 @@ void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems);
 
 // People of both genders; avatars with sprites, unique ids and both genders.
 void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems);
+
+// The scene values: the camera's zoom limits hold its start views and nest the map's;
+// the section-head table covers every mean stat from -100 to 100.
+void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
 
 // Whether an art file loads; the tool passes a real image loader.
 using ArtLoader = std::function<bool(const std::string& path, std::string& error)>;
@@ -26,7 +28,7 @@ void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>
 struct StoryReport {
     int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
     int numbersSkipped = 0;
-    double Coverage() const { return numbersOwned / 340.0; }
+    double Coverage() const { return numbersOwned / double(game::kLastSequenceNumber); }
     std::vector<std::string> hires;  // "N: Kind" in the order they happen
     int gradeAtEnd = 0;
     double secondsOfCalendar = 0;  // running time of the calendar over the pass

@@ -5,6 +5,8 @@
 
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
+#include "game/content/ContentManifest.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 
 namespace tools {
@@ -18,23 +20,19 @@ struct Problem {
 
 std::string FormatProblem(const Problem& p);
 
-// The scene values the checks need.
-struct SceneValues {
-    float incrementFrequency = 0;
-};
-
 struct ContentSet {
     std::string dir;
     game::ExportData catalogue;
     game::PeopleFile people;
     game::AvatarFile avatars;
-    SceneValues scene;
+    game::SceneValues scene;
     bool hasCatalogue = false, hasPeople = false, hasAvatars = false, hasScene = false;
 
-    std::string CataloguePath() const { return dir + "/catalogue.json"; }
-    std::string PeoplePath() const { return dir + "/people.json"; }
-    std::string AvatarsPath() const { return dir + "/avatars.json"; }
-    std::string ScenePath() const { return dir + "/scene.json"; }
+    std::string PathOf(std::string_view file) const { return dir + "/" + std::string(file); }
+    std::string CataloguePath() const { return PathOf(game::content_files::kCatalogue); }
+    std::string PeoplePath() const { return PathOf(game::content_files::kPeople); }
+    std::string AvatarsPath() const { return PathOf(game::content_files::kAvatars); }
+    std::string ScenePath() const { return PathOf(game::content_files::kSceneValues); }
 };
 
 // Reads every content file of `dir`; a file that is missing or does not parse is a

@@ -2,6 +2,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/calendar/model/CalendarRules.h"
+#include "game/staff/model/SchoolGrowth.h"
+#include "game/staff/model/StoryOwner.h"
 #include "tools/validate/Checks.h"
 
 namespace tools {
@@ -14,10 +17,7 @@ using game::Teacher;
 namespace {
 
 const SubjectStatsNQnAData* KindRecord(const game::ExportData& c, Teacher kind) {
-    for (const game::KindList* list : {&c.ElementarySchool, &c.JuniorHighSchool, &c.SeniorHighSchool})
-        for (const auto& rec : *list)
-            if (rec && rec->teacher == kind) return rec.get();
-    return nullptr;
+    return game::FindKind(c.ElementarySchool, c.JuniorHighSchool, c.SeniorHighSchool, kind).get();
 }
 
 // The calendar as the story sees it: day steps, years and grades.
@@ -27,50 +27,18 @@ public:
 
     // Runs one event timer; returns the seconds of running it took.
     double RunTimer(float timer) {
-        float elapsed = 0;  // summed as the game sums it, in float
-        double seconds = 0;
-        while (timer > elapsed) {
-            Step();
-            elapsed += dayLength_;
-            seconds += dayLength_;
-        }
-        return seconds;
+        const int steps = game::DayStepsForTimer(timer, dayLength_);
+        for (int i = 0; i < steps; ++i)
+            if (game::StepDay(day_, month_, year_).yearEnded && grade_ < game::kLastGrade) ++grade_;
+        return double(steps) * dayLength_;
     }
     int Grade() const { return grade_; }
 
 private:
-    void Step() {
-        ++day_;
-        if (day_ > MonthLength()) {
-            day_ = 1;
-            if (++month_ > 12) {
-                month_ = 1;
-                ++year_;
-                if (grade_ < 12) ++grade_;
-            }
-        }
-    }
-    int MonthLength() const {
-        if (month_ == 4 || month_ == 6 || month_ == 9 || month_ == 11) return 30;
-        if (month_ == 2) {
-            bool leap = year_ % 4 == 0 && (year_ % 100 != 0 || year_ % 400 == 0);
-            return leap ? 29 : 28;
-        }
-        return 31;
-    }
     float dayLength_;
     int day_ = 1, month_ = 1, year_ = 2024;
     int grade_ = 1;  // a new school opens grade 1
 };
-
-bool CategoryOpen(SchoolCatagory category, int grade) {
-    switch (category) {
-        case SchoolCatagory::ELEMENTARY_SCHOOL: return true;
-        case SchoolCatagory::JUNIOR_HIGH: return grade >= 7;
-        case SchoolCatagory::SENIOR_HIGH: return grade >= 10;
-    }
-    return false;
-}
 
 class Staff {
 public:
@@ -80,15 +48,11 @@ public:
             if (k->teacher == t) return true;
         return false;
     }
-    // The first event with that number, teachers in roster order.
     const QnA* Owner(int number, const SubjectStatsNQnAData** kind = nullptr) const {
-        for (auto* k : kinds_)
-            for (const auto& q : k->QnAList)
-                if (q && q->qnaSequenceNo == number) {
-                    if (kind) *kind = k;
-                    return q.get();
-                }
-        return nullptr;
+        auto owner = game::FindStoryOwner(kinds_, [](const SubjectStatsNQnAData* k) { return k; }, number);
+        if (!owner) return nullptr;
+        if (kind) *kind = kinds_[owner->teacher];
+        return owner->event;
     }
 
 private:
@@ -118,10 +82,9 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
     Calendar calendar(dayLength);
     int timerDraws = 0;
     int number = 0;
-    while (number < kLastNumber) {
+    while (number < game::kLastSequenceNumber) {
         ++timerDraws;
-        float timer = number > 3 ? 9.f : timerDraws == 1 ? 3.f : timerDraws == 2 ? 7.f : 9.f;
-        report.secondsOfCalendar += calendar.RunTimer(timer);
+        report.secondsOfCalendar += calendar.RunTimer(game::SequentialTimer(number, timerDraws));
         ++number;
         const SubjectStatsNQnAData* owner = nullptr;
         const QnA* event = staff.Owner(number, &owner);
@@ -141,7 +104,7 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
                 if (!rec) {
                     add(at, "hires a kind the catalogue does not have");
                 } else {
-                    if (!CategoryOpen(rec->schoolCatagory, calendar.Grade()))
+                    if (!game::IsCategoryOpen(rec->schoolCatagory, calendar.Grade()))
                         add(at, "hires " + rec->jobTitle + " at grade " +
                                     std::to_string(calendar.Grade()) +
                                     ", before its school category can exist");
@@ -150,7 +113,7 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
                     report.hires.push_back(std::to_string(number) + ": " + rec->jobTitle);
                 }
                 // The conversation's steps, then the new teacher joins.
-                while (number < kLastNumber) {
+                while (number < game::kLastSequenceNumber) {
                     const QnA* step = staff.Owner(number + 1);
                     if (!step || !step->isSpecialQna) break;
                     ++number;
@@ -162,7 +125,7 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
             }
             if (!event->isFollowUpQna) break;
             const SubjectStatsNQnAData* nextOwner = nullptr;
-            const QnA* next = number < kLastNumber ? staff.Owner(number + 1, &nextOwner) : nullptr;
+            const QnA* next = number < game::kLastSequenceNumber ? staff.Owner(number + 1, &nextOwner) : nullptr;
             if (!next) {
                 add("#" + std::to_string(number),
                     "follow-up leads to #" + std::to_string(number + 1) + ", which nobody on staff owns");
@@ -185,7 +148,7 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
 
 StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems) {
     if (!set.hasCatalogue) return {};
-    float dayLength = set.scene.incrementFrequency;
+    float dayLength = set.scene.dateTimeManager.incrementFrequency;
     if (!(dayLength >= 0.01f && dayLength <= 1.f)) {
         problems.push_back({set.ScenePath(), "dateTimeManager",
                             "incrementFrequency must lie within 0.01 to 1 seconds"});

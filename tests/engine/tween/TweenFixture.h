@@ -19,7 +19,7 @@ public:
 
 class TweenFixture : public ::testing::Test {
 protected:
-    explicit TweenFixture(float frameSeconds = 0.01f) : app(frameSeconds) {}
+    explicit TweenFixture(double frameSeconds = 0.01) : app(frameSeconds) {}
 
     engine::Runtime& Rt() { return app.GetRuntime(); }
     engine::TweenSystem& Tweens() { return engine::TweenSystem::Current(); }

@@ -15,29 +15,29 @@ TEST(EaseTest, EveryEaseMapsTheEndsExactlyAndClampsOutside) {
         SCOPED_TRACE(int(e));
         EXPECT_EQ(ApplyEase(e, 0), 0);
         EXPECT_EQ(ApplyEase(e, 1), 1);
-        EXPECT_EQ(ApplyEase(e, -0.5f), 0);
-        EXPECT_EQ(ApplyEase(e, 1.5f), 1);
+        EXPECT_EQ(ApplyEase(e, -0.5), 0);
+        EXPECT_EQ(ApplyEase(e, 1.5), 1);
     }
 }
 
 TEST(EaseTest, KnownValues) {
     struct Case {
         Ease ease;
-        float t;
-        float expected;
+        double t;
+        double expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutQuad, 0.1f, 0.19f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InOutSine, 0.25f, 0.1464466f},
+        {Ease::Linear, 0.3, 0.3},
+        {Ease::InQuad, 0.5, 0.25},
+        {Ease::OutQuad, 0.5, 0.75},
+        {Ease::OutQuad, 0.1, 0.19},
+        {Ease::InOutQuad, 0.25, 0.125},
+        {Ease::InOutQuad, 0.5, 0.5},
+        {Ease::InOutQuad, 0.75, 0.875},
+        {Ease::InOutSine, 0.5, 0.5},
+        {Ease::InOutSine, 0.25, 0.1464466},
         // 1 + 2.70158 * (-0.5)^3 + 1.70158 * 0.25
-        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::OutBack, 0.5, 1.0876975},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.ease) << " at " << c.t);
@@ -46,21 +46,21 @@ TEST(EaseTest, KnownValues) {
 }
 
 TEST(EaseTest, BackOutOvershootsByAboutTenPercentThenSettles) {
-    float peak = 0;
-    for (int i = 0; i <= 1000; ++i) peak = std::max(peak, ApplyEase(Ease::OutBack, i / 1000.f));
-    EXPECT_NEAR(peak, 1.1f, 0.01f);
-    EXPECT_GT(ApplyEase(Ease::OutBack, 0.9f), 1.f);
+    double peak = 0;
+    for (int i = 0; i <= 1000; ++i) peak = std::max(peak, ApplyEase(Ease::OutBack, i / 1000.0));
+    EXPECT_NEAR(peak, 1.1, 0.01);
+    EXPECT_GT(ApplyEase(Ease::OutBack, 0.9), 1.0);
 }
 
 TEST(EaseTest, AllButBackStayWithinRangeAndNeverGoBack) {
     for (Ease e : kAll) {
         if (e == Ease::OutBack) continue;
         SCOPED_TRACE(int(e));
-        float last = 0;
+        double last = 0;
         for (int i = 0; i <= 100; ++i) {
-            float v = ApplyEase(e, i / 100.f);
+            double v = ApplyEase(e, i / 100.0);
             EXPECT_GE(v, last);
-            EXPECT_LE(v, 1.f);
+            EXPECT_LE(v, 1.0);
             last = v;
         }
     }

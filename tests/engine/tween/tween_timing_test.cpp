@@ -16,15 +16,17 @@ using test::TweenFixture;
 
 TEST(TweenTimingTest, ReachesTheEndOnTheFirstFrameAtOrAfterItsDuration) {
     struct Case {
-        float frame;
+        double frame;
         double duration;
         int endFrame;
     };
-    // Sums of float frame lengths fall a hair short of the decimal times (20 x 0.01f
-    // is 0.19999999...); the end must still come on frame 20, not 21.
+    // Sums of frame lengths fall a hair either side of the decimal times (3 x 0.1 is
+    // 0.30000000000000004, 0.1 + 0.2 + ... drifts); the end must still come on the
+    // frame that lands on the duration, not the one after. Long runs drift the most.
     const Case cases[] = {
-        {0.01f, 0.2, 20}, {0.01f, 10.0, 1000}, {1 / 60.f, 0.5, 30},
-        {0.03f, 0.1, 4},  {0.1f, 0.3, 3},      {0.02f, 0.05, 3},
+        {0.01, 0.2, 20},       {0.01, 10.0, 1000},   {1 / 60.0, 0.5, 30},
+        {0.03, 0.1, 4},        {0.1, 0.3, 3},        {0.02, 0.05, 3},
+        {0.01, 600.0, 60000},  {1 / 60.0, 300.0, 18000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame << " s frames, " << c.duration << " s");
@@ -37,6 +39,7 @@ TEST(TweenTimingTest, ReachesTheEndOnTheFirstFrameAtOrAfterItsDuration) {
         Tween t =
             TweenFloat(
                 &g, [&g] { return g.value; }, [&g](float v) { g.value = v; }, 0.2f, c.duration)
+                .SetEase(Ease::Linear)  // quad out is too flat at the end to tell
                 .OnComplete([&] { ++completions; });
         app.Step(c.endFrame - 1);
         EXPECT_GT(g.value, 0.2f);
@@ -177,17 +180,24 @@ TEST_F(TweenTest, LoopsPlayForwardOrBackAndEndAccordingly) {
 }
 
 TEST(TweenLoopTest, EachLoopShowsItsEndOnItsLastFrame) {
-    // 2 x 0.1f is a hair over 0.2: frame 2 is still the end of the first loop.
-    HeadlessApp app(0.1f);
+    // Frames that land on a boundary of the 0.2 s loops (0.2, 0.4) show the end of the
+    // loop just played, whichever side of the boundary the summed time rounds to; the
+    // frames between (0.30000000000000004, 0.5) are half way into the next loop.
+    HeadlessApp app(0.1);
     auto& g = app.GetRuntime().CreateObject("o")->AddComponent<Gauge>();
     TweenFloat(
         &g, [&g] { return g.value; }, [&g](float v) { g.value = v; }, 1.f, 0.2)
         .SetEase(Ease::Linear)
         .SetLoops(3);
-    app.Step(2);
-    EXPECT_EQ(g.value, 1.f);
     app.Step();
-    EXPECT_NEAR(g.value, 0.5f, 1e-4);
+    for (int frame = 2; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        app.Step();
+        if (frame % 2 == 0)
+            EXPECT_EQ(g.value, 1.f);
+        else
+            EXPECT_NEAR(g.value, 0.5f, 1e-4);
+    }
 }
 
 TEST_F(TweenTest, ZeroDurationYoyoEndsWhereItBegan) {

@@ -43,7 +43,7 @@ protected:
         return hit ? hit.object->Name() : "";
     }
 
-    HeadlessApp app{0.01f, 1080, 1920};
+    HeadlessApp app{0.01, 1080, 1920};
 };
 
 }  // namespace engine

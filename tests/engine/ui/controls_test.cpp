@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 #include "engine/backend/headless/UiTestHelpers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,51 @@ protected:
     Canvas* canvas = nullptr;
 };
 
+TEST_F(Controls, TheFactoriesReturnTheChildrenTheyMade) {
+    ButtonParts button = CreateButton(canvas->Owner(), "Ok", "OK");
+    EXPECT_EQ(&button.face->Owner(), &button.button->Owner());
+    EXPECT_EQ(button.label, button.face->Owner().Find("Label")->GetComponent<Text>());
+    EXPECT_EQ(button.label->GetText(), "OK");
+
+    SliderParts slider = CreateSlider(canvas->Owner(), "Zoom");
+    SceneObject& root = slider.slider->Owner();
+    EXPECT_EQ(slider.background, root.Find("Background")->GetComponent<Image>());
+    EXPECT_EQ(slider.fillArea, root.Find("Fill Area"));
+    EXPECT_EQ(slider.fill, root.Find("Fill Area/Fill")->GetComponent<Image>());
+    EXPECT_EQ(slider.handleArea, root.Find("Handle Slide Area"));
+    EXPECT_EQ(slider.handle, root.Find("Handle Slide Area/Handle")->GetComponent<Image>());
+    EXPECT_EQ(slider.slider->FillRect(), &slider.fill->GetRectTransform());
+    EXPECT_EQ(slider.slider->HandleRect(), &slider.handle->GetRectTransform());
+
+    InputFieldParts field = CreateInputField(canvas->Owner(), "Name", "Your name");
+    EXPECT_EQ(&field.box->Owner(), &field.field->Owner());
+    EXPECT_EQ(field.placeholder, field.box->Owner().Find("Placeholder")->GetComponent<Text>());
+    EXPECT_EQ(field.text, field.field->TextComponent());
+    EXPECT_EQ(field.placeholder->GetText(), "Your name");
+
+    ScrollListParts list = CreateScrollList(canvas->Owner(), "List");
+    EXPECT_EQ(list.viewport, list.scroll->Owner().Find("Viewport")->GetComponent<Image>());
+    EXPECT_EQ(list.content, list.scroll->Content());
+    EXPECT_EQ(&list.content->Owner(), list.scroll->Owner().Find("Viewport/Content"));
+    EXPECT_EQ(list.layout, list.content->Owner().GetComponent<VerticalLayoutGroup>());
+}
+
+TEST_F(Controls, TheFactoriesColourInGreysOnly) {
+    // The game gives the look; the engine's own controls carry no palette of their own.
+    CreateButton(canvas->Owner(), "Ok", "OK");
+    CreateSlider(canvas->Owner(), "Zoom");
+    CreateInputField(canvas->Owner(), "Name", "Your name");
+    CreateScrollList(canvas->Owner(), "List");
+    auto graphics = canvas->Owner().GetComponentsInChildren<Graphic>(true);
+    ASSERT_GE(graphics.size(), 9u);
+    for (Graphic* g : graphics) {
+        SCOPED_TRACE(g->Owner().Name());
+        Color c = g->GetColor();
+        EXPECT_EQ(c.r, c.g);
+        EXPECT_EQ(c.g, c.b);
+    }
+}
+
 struct SliderCase {
     const char* name;
     float min, max;
@@ -27,7 +74,7 @@ class SliderLimits : public Controls, public ::testing::WithParamInterface<Slide
 
 TEST_P(SliderLimits, KeepsTheValueInside) {
     const SliderCase& c = GetParam();
-    Slider& slider = CreateSlider(canvas->Owner(), "Slider");
+    Slider& slider = *CreateSlider(canvas->Owner(), "Slider").slider;
     slider.SetWholeNumbers(c.whole);
     slider.SetLimits(c.min, c.max);
     slider.SetValue(c.set);
@@ -44,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SliderLimits,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Controls, SliderTellsListenersOnlyOfChanges) {
-    Slider& slider = CreateSlider(canvas->Owner(), "Slider");
+    Slider& slider = *CreateSlider(canvas->Owner(), "Slider").slider;
     slider.SetLimits(0, 10);
     std::vector<float> seen;
     slider.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
@@ -60,7 +107,7 @@ TEST_F(Controls, SliderTellsListenersOnlyOfChanges) {
 
 TEST_F(Controls, VerticalSliderFollowsThePressAndShowsItsFill) {
     // The zoom slider: vertical, its value the camera size.
-    Slider& slider = CreateSlider(canvas->Owner(), "Zoom", SliderDirection::BottomToTop);
+    Slider& slider = *CreateSlider(canvas->Owner(), "Zoom", SliderDirection::BottomToTop).slider;
     RectTransform::Of(slider.Owner()).Place({0.5f, 0.5f}, {60, 600});  // y 660..1260
     slider.SetLimits(2, 10);
     TapScreen(app, {540, 660 + 450});
@@ -81,7 +128,9 @@ TEST_F(Controls, VerticalSliderFollowsThePressAndShowsItsFill) {
 class TextEntry : public Controls {
 protected:
     TextEntry() {
-        field = &CreateInputField(canvas->Owner(), "Name", "School name");
+        InputFieldParts parts = CreateInputField(canvas->Owner(), "Name", "School name");
+        field = parts.field;
+        hint = parts.placeholder;
         field->onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
     }
@@ -90,6 +139,7 @@ protected:
         app.Step();
     }
     InputField* field = nullptr;
+    Text* hint = nullptr;
     std::vector<std::string> changes, ended;
 };
 
@@ -136,7 +186,6 @@ TEST_F(TextEntry, TheLimitCountsCharactersNotBytes) {
 }
 
 TEST_F(TextEntry, ThePlaceholderShowsOnlyWhileEmpty) {
-    auto* hint = canvas->Owner().Find("Name/Placeholder")->GetComponent<Text>();
     EXPECT_TRUE(hint->Enabled());
     field->SetText("x");
     EXPECT_FALSE(hint->Enabled());
@@ -147,7 +196,7 @@ TEST_F(TextEntry, ThePlaceholderShowsOnlyWhileEmpty) {
 class ScrollList : public Controls {
 protected:
     ScrollList() {
-        list = &CreateScrollList(canvas->Owner(), "List");
+        list = CreateScrollList(canvas->Owner(), "List").scroll;
         RectTransform::Of(list->Owner()).Place({0.5f, 0.5f}, {800, 400});  // y 760..1160
     }
     void AddRows(int n) {

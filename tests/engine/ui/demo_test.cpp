@@ -30,7 +30,7 @@ protected:
                                  [&](const DrawCommand& c) { return c.kind == kind; }));
     }
 
-    HeadlessApp app{0.01f, 1080, 1920};
+    HeadlessApp app{0.01, 1080, 1920};
 };
 
 TEST_F(DemoScene, ThePopupGrowsInWithAnOvershoot) {
@@ -39,7 +39,7 @@ TEST_F(DemoScene, ThePopupGrowsInWithAnOvershoot) {
     app.AdvanceUntil(
         [&] {
             peak = std::max(peak, Popup().LocalScale().x);
-            return Time::time >= 0.5 - 1e-6;
+            return Time::Reached(0.5);
         },
         1.0);
     EXPECT_GT(peak, 1.05f) << "back-out overshoots";

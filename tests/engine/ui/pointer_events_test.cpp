@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/ui/CanvasGroup.h"
@@ -140,16 +142,19 @@ TEST_F(PointerEvents, ThePressedButtonTintsItsGraphic) {
 }
 
 TEST_F(PointerEvents, PressingAButtonInAListAndDraggingScrollsInsteadOfClicking) {
-    ScrollRect& list = CreateScrollList(canvas->Owner(), "List");
+    ScrollListParts parts = CreateScrollList(canvas->Owner(), "List");
+    ScrollRect& list = *parts.scroll;
     RectTransform::Of(list.Owner()).Place({0.5f, 0.5f}, {800, 400}, {0, -400});
     int rowClicks = 0;
+    std::vector<Button*> rows;
     for (int i = 0; i < 6; ++i) {
-        Button& row = CreateButton(list.Content()->Owner(), "Row" + std::to_string(i), "Row");
-        RectTransform::Of(row.Owner()).SetSizeDelta({0, 150});
-        row.onClick.AddListener([&] { ++rowClicks; });
+        Button* row = CreateButton(parts.content->Owner(), "Row" + std::to_string(i), "Row").button;
+        RectTransform::Of(row->Owner()).SetSizeDelta({0, 150});
+        row->onClick.AddListener([&] { ++rowClicks; });
+        rows.push_back(row);
     }
     app.Step();
-    RectTransform& first = RectTransform::Of(*list.Content()->Owner().Child(0));
+    RectTransform& first = RectTransform::Of(rows[0]->Owner());
     Vec2 at = first.ScreenRect().Center();
     float before = first.ScreenRect().y;
     PressScreen(app, at);
@@ -162,7 +167,7 @@ TEST_F(PointerEvents, PressingAButtonInAListAndDraggingScrollsInsteadOfClicking)
     EXPECT_EQ(rowClicks, 0);
     EXPECT_GT(list.Velocity().y, 0) << "and glide on after the release";
     // A press stops the glide, and a short tap on a row still clicks it.
-    Vec2 row = RectTransform::Of(*list.Content()->Owner().Child(2)).ScreenRect().Center();
+    Vec2 row = RectTransform::Of(rows[2]->Owner()).ScreenRect().Center();
     TapScreen(app, row);
     EXPECT_EQ(list.Velocity().y, 0);
     EXPECT_EQ(rowClicks, 1);

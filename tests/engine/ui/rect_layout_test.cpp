@@ -31,7 +31,7 @@ class CanvasScalerCases : public ::testing::TestWithParam<ScalerCase> {};
 
 TEST_P(CanvasScalerCases, FitsTheReferenceToTheScreen) {
     const ScalerCase& c = GetParam();
-    HeadlessApp app(0.01f, c.width, c.height);
+    HeadlessApp app(0.01, c.width, c.height);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas", nullptr, c.match);
     EXPECT_NEAR(canvas.ScaleFactor(), c.factor, 1e-4);
     RectTransform& rt = RectTransform::Of(canvas.Owner());
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerCases,
                                            ScalerCase{1080, 2400, 1, 1.25f, {864, 1920}}));
 
 TEST(CanvasScaler, SwitchingTheMatchTakesEffectAtOnce) {
-    HeadlessApp app(0.01f, 1536, 2048);
+    HeadlessApp app(0.01, 1536, 2048);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     RectTransform& rt = RectTransform::Of(canvas.Owner());
     EXPECT_NEAR(rt.Size().y, 1440, 0.01);
@@ -69,7 +69,7 @@ class AnchorCases : public ::testing::TestWithParam<AnchorCase> {};
 // Drawn on a half-size screen, so the pixels are half the reference units.
 TEST_P(AnchorCases, PlacesTheRectInsideTheCanvas) {
     const AnchorCase& c = GetParam();
-    HeadlessApp app(0.01f, 540, 960);
+    HeadlessApp app(0.01, 540, 960);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     RectTransform& rt = RectTransform::Of(CreateUiObject(canvas.Owner(), "Bar"));
     rt.SetAnchors(c.anchorMin, c.anchorMax);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RectTransform, StretchWithInsets) {
-    HeadlessApp app(0.01f, 1080, 1920);
+    HeadlessApp app(0.01, 1080, 1920);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     RectTransform& rt = RectTransform::Of(CreateUiObject(canvas.Owner(), "Area"));
     rt.SetPivot({0, 1});
@@ -130,7 +130,7 @@ TEST(RectTransform, StretchWithInsets) {
 }
 
 TEST(RectTransform, ChildrenFollowTheParentsRectAndScale) {
-    HeadlessApp app(0.01f, 1080, 1920);
+    HeadlessApp app(0.01, 1080, 1920);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     SceneObject& popup = CreateUiObject(canvas.Owner(), "Popup");
     RectTransform::Of(popup).SetSizeDelta({920, 600});
@@ -145,7 +145,7 @@ TEST(RectTransform, ChildrenFollowTheParentsRectAndScale) {
 }
 
 TEST(RectTransform, ParentResizeMovesStretchedChildren) {
-    HeadlessApp app(0.01f, 1080, 1920);
+    HeadlessApp app(0.01, 1080, 1920);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     RectTransform& panel = RectTransform::Of(CreateUiObject(canvas.Owner(), "Panel"));
     panel.SetSizeDelta({400, 400});
@@ -157,7 +157,7 @@ TEST(RectTransform, ParentResizeMovesStretchedChildren) {
 }
 
 TEST(RectTransform, AMoveOfTheSceneTransformBecomesTheAnchoredPosition) {
-    HeadlessApp app(0.01f, 1080, 1920);
+    HeadlessApp app(0.01, 1080, 1920);
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     RectTransform& rt = RectTransform::Of(CreateUiObject(canvas.Owner(), "Arrow"));
     rt.Place({0.5f, 0.5f}, {100, 100}, {0, 50});
@@ -171,7 +171,7 @@ TEST(RectTransform, AMoveOfTheSceneTransformBecomesTheAnchoredPosition) {
 }
 
 TEST(RectTransform, TheCanvasSitsOnTheScreenWhateverItsParent) {
-    HeadlessApp app(0.01f, 540, 960);
+    HeadlessApp app(0.01, 540, 960);
     SceneObject* manager = app.GetRuntime().CreateObject("PopupManager");
     manager->SetPosition({300, -40});
     manager->SetLocalScale(2.f);
@@ -187,7 +187,7 @@ TEST(RectTransform, TheCanvasSitsOnTheScreenWhateverItsParent) {
 }
 
 TEST(RectTransform, WorldSpaceCanvasMapsThroughTheMainCamera) {
-    HeadlessApp app(0.01f, 1080, 1920);
+    HeadlessApp app(0.01, 1080, 1920);
     Runtime& rt = app.GetRuntime();
     SceneObject* cam = rt.CreateObject("Main Camera");
     cam->AddComponent<Camera>().orthographicSize = 5;  // 192 pixels per world unit
@@ -202,7 +202,7 @@ TEST(RectTransform, WorldSpaceCanvasMapsThroughTheMainCamera) {
 }
 
 TEST(SafeAreaFitter, KeepsItsRectangleOutOfTheNotch) {
-    HeadlessApp app(0.01f, 1080, 2400);
+    HeadlessApp app(0.01, 1080, 2400);
     Screen::safeArea = {0, 0, 1080, 2300};
     Canvas& canvas = CreateCanvas(app.GetRuntime(), "Canvas");
     SceneObject& safe = CreateUiObject(canvas.Owner(), "Safe");
@@ -238,7 +238,7 @@ protected:
         return (holder.y + holder.height) - (r.y + r.height);
     }
 
-    HeadlessApp app{0.01f, 1080, 1920};
+    HeadlessApp app{0.01, 1080, 1920};
     VerticalLayoutGroup* group = nullptr;
     std::vector<RectTransform*> rows;
 };

@@ -37,7 +37,7 @@ class CameraViewTest : public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(CameraViewTest, WorldAndScreenConvertBothWays) {
     const ViewCase& c = GetParam();
-    HeadlessApp app(0.01f, c.width, c.height);
+    HeadlessApp app(0.01, c.width, c.height);
     // The camera sits under a moved parent: its own world position is what counts.
     auto* rig = app.GetRuntime().CreateObject("Rig");
     rig->SetLocalPosition({1, -1});

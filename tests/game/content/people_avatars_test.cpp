@@ -6,7 +6,6 @@
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
 #include "game/content/MapQnAData.h"
-#include "game/staff/TeachersData.h"
 
 using namespace game;
 
@@ -53,33 +52,6 @@ TEST_F(PeopleTest, AgeBandsSplitFifteenToSixty) {
     EXPECT_EQ(avatars.GetAvatarByAge(30, empty.get()), nullptr);
     EXPECT_EQ(avatars.GetAvatarByAge(30, nullptr), nullptr);
     EXPECT_EQ(log.Count("Avatar sprite list is empty!"), 2);
-}
-
-TEST_F(PeopleTest, PortraitRuleForTeachersAndPrincipalsOfBothGenders) {
-    avatars.allAvatars = {Avatar(7, Gender::Female, 3)};
-    avatars.principaMaleAvater = Avatar(100, Gender::Male, 3);
-    avatars.principaFemaleAvater = Avatar(101, Gender::Female, 3);
-    avatars.allBuilderAvatar = {Avatar(7, Gender::Male, 3)};
-    auto record = [](Teacher kind, Gender g, int avatarId, int age) {
-        TeachersData t;
-        t.subjectStatdnQnAData = std::make_shared<SubjectStatsNQnAData>();
-        t.subjectStatdnQnAData->teacher = kind;
-        t.Info = std::make_shared<CharacterDetails>(CharacterDetails{"X", age, g});
-        t.avatarID = avatarId;
-        return t;
-    };
-    EXPECT_EQ(TeacherPortrait(avatars, record(Teacher::MathTeacher, Gender::Female, 7, 50)),
-              avatars.allAvatars[0]->avatarSprites[2]);
-    EXPECT_EQ(TeacherPortrait(avatars, record(Teacher::principal, Gender::Male, 100, 20)),
-              avatars.principaMaleAvater->avatarSprites[0]);
-    EXPECT_EQ(TeacherPortrait(avatars, record(Teacher::principal, Gender::Female, 101, 35)),
-              avatars.principaFemaleAvater->avatarSprites[1]);
-    // A principal whose id is not its principal avatar's gets none.
-    engine::LogCapture log;
-    EXPECT_EQ(TeacherPortrait(avatars, record(Teacher::principal, Gender::Female, 100, 35)), nullptr);
-    // Builders come from the builder list whatever their kind.
-    EXPECT_EQ(BuilderPortrait(avatars, record(Teacher::principal, Gender::Male, 7, 30)),
-              avatars.allBuilderAvatar[0]->avatarSprites[1]);
 }
 
 TEST_F(PeopleTest, RandomPicksFollowGenderAndReturnIndependentCopies) {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ScopedServices.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
+#include "game/content/ContentManifest.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/Finder.h"
 #include "game/shell/StateManager.h"
-#include "game/staff/TeachersData.h"
+#include "game/staff/model/TeacherPortrait.h"
+#include "game/staff/model/TeachersData.h"
 
 using namespace game;
 
@@ -39,6 +43,14 @@ TEST(DataSetsTest, TheSceneLoadsTheAuthoredContentIntoTheRegistry) {
     ASSERT_TRUE(sprite);
     EXPECT_NE(sprite->path.find("principal_f"), std::string::npos);
     EXPECT_GT(sprite->pixelWidth, 0);
+
+    // The scene values come through the same reader the checker uses.
+    SceneValues values;
+    values.dateTimeManager.incrementFrequency = -1;
+    std::string error;
+    ASSERT_TRUE(LoadSceneValues(engine::AssetPaths::Resolve(content_files::kSceneValues), values, error))
+        << error;
+    EXPECT_GT(values.dateTimeManager.incrementFrequency, 0.f);
 }
 
 }  // namespace

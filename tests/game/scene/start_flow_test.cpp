@@ -10,9 +10,9 @@
 #include "game/persistence/PrefsData.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/Finder.h"
-#include "game/shell/GameState.h"
+#include "game/shell/flow/GameState.h"
 #include "game/shell/GameplayScreenHandler.h"
-#include "game/shell/SplashScreenHandler.h"
+#include "game/shell/flow/SplashScreenHandler.h"
 #include "game/shell/StateManager.h"
 
 using namespace game;

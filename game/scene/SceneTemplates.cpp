@@ -1,0 +1,27 @@
+#include "game/scene/SceneTemplates.h"
+
+#include "game/scene/MessagePopupTemplate.h"
+#include "game/scene/SchoolArea.h"
+#include "game/scene/SettingsTemplates.h"
+
+namespace game {
+
+std::vector<PopupTemplate> PopupTemplates() {
+    return {
+        {PopupType::message, BuildMessagePopup},
+        // Both settings forms are authored; the later one is what the player sees.
+        {PopupType::settings, BuildSettingsPopup},
+        {PopupType::settings, BuildSettingsForm},
+        {PopupType::consent, BuildConsentPopup},
+        {PopupType::nameChangePopup, BuildNameChangePopup},
+    };
+}
+
+std::vector<SceneTemplate> SceneTemplates() {
+    std::vector<SceneTemplate> all;
+    for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
+    for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
+    return all;
+}
+
+}  // namespace game
