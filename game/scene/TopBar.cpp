@@ -35,6 +35,9 @@ constexpr float kRateHeight = 50;
 constexpr float kGearSize = 104;
 constexpr float kShadeHeight = 380;
 constexpr float kAboveTop = 300;
+constexpr float kNoticeTop = 350;
+constexpr float kNoticeWidth = 600;
+constexpr float kNoticeHeight = 60;
 
 constexpr float kNamePillTop = kBarHeight + 30;
 constexpr float kNamePillHeight = 96;
@@ -138,6 +141,25 @@ void BuildNamePill(SceneObject& canvas, TopBarParts& out) {
     out.rename = rename.button;
 }
 
+// Under the name and the calendar, in the loss colour; hidden while writes succeed.
+SceneObject& BuildSaveNotice(SceneObject& safe) {
+    Image& pill = CreateImage(safe, "SaveNotice", Color::White());
+    art::Pill(pill, style::negativeColor, kNoticeHeight);
+    pill.SetRaycastTarget(false);
+    RectTransform::Of(pill.Owner())
+        .Place({0.5f, 1}, {kNoticeWidth, kNoticeHeight}, {0, -kNoticeTop}, {0.5f, 1});
+    art::DropShadow(pill.Owner());
+    Text& text = CreateText(pill.Owner(), "Text", "Progress can't be saved right now");
+    style::Apply(text, style::smallText.Colored(Color::White()));
+    text.SetWeight(FontWeight::Bold);
+    text.SetAlignment(HAlign::Center, VAlign::Middle);
+    text.SetWrap(false);
+    text.SetRaycastTarget(false);
+    RectTransform::Of(text.Owner()).Stretch(24, 0, 24, 0);
+    pill.Owner().SetActive(false);
+    return pill.Owner();
+}
+
 }  // namespace
 
 TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
@@ -187,6 +209,7 @@ TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
     hud.prestige = prestige.object;
     hud.prestigeText = prestige.value;
     hud.settingButton = &BuildSettingsButton(content);
+    hud.saveNotice = &BuildSaveNotice(safe);
 
     TopBarParts out;
     out.hud = &hud;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BarsScene.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Services.h"
 #include "game/interface/Style.h"
 #include "game/interface/TestPopup.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -160,6 +162,48 @@ TEST_F(TopHudTest, TheSettingsButtonOpensSettingsOnlyWhileTheButtonsMayBeUsed) {
     ASSERT_TRUE(engine::ClickButton(*app, button));
     ASSERT_EQ(PopupManager::PupupCount, 1);
     EXPECT_EQ(Finder::popupManager->popupsOpened[0]->PopupType(), PopupType::settings);
+}
+
+// A store that can be told its writes fail, as a full disk would make them.
+struct FlakyStore : engine::MemoryPreferenceStore {
+    using engine::PreferenceStore::PublishWriteStatus;
+};
+
+class SaveNoticeTest : public test::BarsScene {
+protected:
+    FlakyStore store;
+    void SetUp() override {
+        engine::Services::InstallPrefs(&store);
+        test::BarsScene::SetUp();
+    }
+    void TearDown() override {
+        test::BarsScene::TearDown();
+        engine::Services::InstallPrefs(&services.Prefs());
+    }
+};
+
+TEST_F(SaveNoticeTest, TheNoticeShowsWhileWritesFailAndGoesWhenTheySucceedAgain) {
+    engine::SceneObject& notice = *Top().saveNotice;
+    EXPECT_FALSE(notice.ActiveSelf());
+    store.PublishWriteStatus({true, 3, "disk full"});
+    EXPECT_TRUE(notice.ActiveSelf());
+    store.PublishWriteStatus({true, 1, "disk full"});
+    EXPECT_TRUE(notice.ActiveSelf());
+    // It stays up in the other areas too, where the school's name is hidden.
+    PrefsData::IsMapOnBoarding.Set(true);
+    app->Step();
+    ASSERT_TRUE(engine::ClickButton(*app, Path(&Bottom().map->Owner())));
+    app->Step();
+    EXPECT_TRUE(notice.ActiveInHierarchy());
+    store.PublishWriteStatus({});
+    EXPECT_FALSE(notice.ActiveSelf());
+
+    // A bar that starts while writes already fail shows it at once.
+    Top().SetEnabled(false);
+    store.PublishWriteStatus({true, 2, "disk full"});
+    EXPECT_FALSE(notice.ActiveSelf());  // a disabled bar is not told
+    Top().SetEnabled(true);
+    EXPECT_TRUE(notice.ActiveSelf());
 }
 
 }  // namespace
