@@ -17,7 +17,14 @@ struct Options {
     // "auto": SDL's choice, a hardware renderer when one works, else software;
     // "software": the software renderer always.
     std::string renderer = "auto";
+    // The autoplay bot plays the game through the player's input and writes its report.
+    bool autoplay = false;
+    std::string policy = "first";  // how it answers life events: first, best or random
+    std::string report;            // the report's JSON file; empty: none written
 };
+
+// The answer policies the bot knows.
+bool IsAutoplayPolicy(const std::string& name);
 
 struct ParseResult {
     Options options;
