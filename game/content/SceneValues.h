@@ -4,13 +4,23 @@
 // cannot be read.
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/serial/Fields.h"
+#include "game/staff/model/HireAndEnroll.h"
 
 namespace game {
 
 struct CalendarValues {
     float incrementFrequency = 0.375f;  // seconds of running per day
+};
+
+// The roster's chart and its section-head table.
+struct TeacherManagerValues {
+    float horizontalSpacing = 3;
+    float verticalSpacing = 4;
+    std::string lineColor = "#8FA3B8";
+    std::vector<HireAndEnroll> hireAndEnrollValues;
 };
 
 struct PointValues {
@@ -35,6 +45,7 @@ struct CameraValues {
 
 struct SceneValues {
     CalendarValues dateTimeManager;
+    TeacherManagerValues teacherManager;
     CameraValues cameraController;
 };
 
@@ -48,6 +59,17 @@ template <>
 struct engine::RecordFields<game::CalendarValues> {
     static constexpr auto List() {
         return std::tuple{Field("incrementFrequency", &game::CalendarValues::incrementFrequency)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::TeacherManagerValues> {
+    static constexpr auto List() {
+        using T = game::TeacherManagerValues;
+        return std::tuple{Field("horizontalSpacing", &T::horizontalSpacing),
+                          Field("verticalSpacing", &T::verticalSpacing),
+                          Field("lineColor", &T::lineColor),
+                          Field("hireAndEnrollValues", &T::hireAndEnrollValues)};
     }
 };
 
@@ -80,6 +102,7 @@ template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
+                          Field("teacherManager", &game::SceneValues::teacherManager),
                           Field("cameraController", &game::SceneValues::cameraController)};
     }
 };

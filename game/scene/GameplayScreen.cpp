@@ -4,13 +4,14 @@
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/content/SceneValues.h"
+#include "game/scene/SchoolArea.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 namespace game {
 
 using namespace engine;
 
-GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& /*values*/) {
+GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& values) {
     // The calendar, the first to take its tuning from the scene values, joins here.
     SceneObject* screen = parent.CreateChild("GameplayScreen");
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
@@ -21,6 +22,7 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValue
     groundOptions.pixelsPerUnit = 4000.f / 120.f;
     ground.sprite = LoadSprite("art/ground/school_ground.svg", groundOptions);
     ground.SetSortingOrder(-100);
+    BuildSchoolArea(*area, values);
     area->SetActive(false);
     handler.gameAreaObj = area;
     screen->SetActive(false);

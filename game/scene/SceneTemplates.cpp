@@ -1,6 +1,7 @@
 #include "game/scene/SceneTemplates.h"
 
 #include "game/scene/MessagePopupTemplate.h"
+#include "game/scene/SchoolArea.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ std::vector<PopupTemplate> PopupTemplates() {
 std::vector<SceneTemplate> SceneTemplates() {
     std::vector<SceneTemplate> all;
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
+    for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
     return all;
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PngImage.h"
-#include "XvfbDisplay.h"
+#include "GameWindow.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScopedServices.h"
@@ -25,20 +25,11 @@ using test::Rgba;
 engine::Vec2 At(engine::Rect r, float u, float v) { return {r.x + r.width * u, r.y + r.height * v}; }
 
 TEST(AlertScreenshotTest, AnAlertOverTheSchoolIsACentredWhiteCardWithAnAccentTitleBar) {
-    std::string error;
-    ASSERT_FALSE(test::XvfbDisplay::Get(&error).empty()) << error;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::ScopedServices services;
-    engine::SdlOptions options;
-    options.softwareRenderer = true;
-    auto opened = engine::SdlApp::Open(options);
-    ASSERT_TRUE(opened.app) << opened.error;
-    engine::SdlApp& app = *opened.app;
-    game::BuildGameScene(app.GetRuntime());
-    while (game::StateManager::curruntState != game::Finder::gameState->gamePlayState &&
-           engine::Time::time < 20)
-        app.Step(1.0 / 60);
-    ASSERT_EQ(game::StateManager::curruntState, game::Finder::gameState->gamePlayState);
+    std::string error;
+    auto opened = test::OpenGameAtGameplay(error);
+    ASSERT_TRUE(opened) << error;
+    engine::SdlApp& app = *opened;
     app.Step(1.0 / 60);
 
     game::PopupBase* popup =

@@ -10,7 +10,15 @@ W, H = 4000, 2400
 rng = random.Random(7)
 parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
          '<!-- The school grounds behind the chart; written by tools/art/ground.py. -->',
-         f'<rect width="{W}" height="{H}" fill="#CDEBB0"/>']
+         '<defs>'
+         '<linearGradient id="lawn" x1="0" y1="0" x2="0" y2="1">'
+         '<stop offset="0" stop-color="#D6F0BC"/><stop offset="1" stop-color="#C2E4A2"/></linearGradient>'
+         '<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
+         '<stop offset="0" stop-color="#F9CD8C"/><stop offset="1" stop-color="#F0B468"/></linearGradient>'
+         '<linearGradient id="roof" x1="0" y1="0" x2="0" y2="1">'
+         '<stop offset="0" stop-color="#EE6262"/><stop offset="1" stop-color="#D23F3F"/></linearGradient>'
+         '</defs>',
+         f'<rect width="{W}" height="{H}" fill="url(#lawn)"/>']
 
 # Mown stripes give the lawn some life without pulling the eye.
 for x in range(0, W, 160):
@@ -35,16 +43,27 @@ parts.append(f'<rect x="120" y="420" width="80" height="1840" rx="40" fill="{pat
 parts.append(f'<rect x="{W-200}" y="420" width="80" height="1840" rx="40" fill="{path}"/>')
 
 # The school building behind the principal, with its forecourt; drawn at full size and
-# scaled to about 9 world units wide.
+# scaled to about 9 world units wide. One outline colour for walls, roof and windows.
+line = "#8A5A2B"
 parts.append('<ellipse cx="2000" cy="300" rx="330" ry="70" fill="#F2E3C4"/>')
 parts.append('<g transform="translate(2000 150) scale(0.45) translate(-2000 -150)">')
-parts.append('<rect x="1680" y="60" width="640" height="280" rx="18" fill="#F6C177" stroke="#8A5A2B" stroke-width="10"/>')
-parts.append('<path d="M1650 70 L2000 -40 L2350 70 Z" fill="#E04848"/>')
-for i in range(4):
-    x = 1720 + i * 150 + (60 if i >= 2 else 0)
-    parts.append(f'<rect x="{x}" y="120" width="90" height="80" rx="8" fill="#9FD4FF" stroke="#8A5A2B" stroke-width="6"/>')
-parts.append('<rect x="1950" y="200" width="100" height="140" rx="10" fill="#8A5A2B"/>')
-parts.append('<line x1="2000" y1="40" x2="2000" y2="-30" stroke="#6B7280" stroke-width="6"/>')
+parts.append('<ellipse cx="2010" cy="350" rx="380" ry="34" fill="#000000" opacity="0.12"/>')
+# The flag flies from the roof's ridge.
+parts.append('<line x1="2000" y1="-20" x2="2000" y2="-170" stroke="#6B7280" stroke-width="9" stroke-linecap="round"/>')
+parts.append('<path d="M2005 -166 Q2060 -178 2110 -150 Q2060 -132 2005 -118 Z" fill="#4C8BF5" stroke="#3A6FD0" stroke-width="5" stroke-linejoin="round"/>')
+parts.append('<rect x="1680" y="70" width="640" height="270" rx="14" fill="url(#wall)" stroke="%s" stroke-width="10"/>' % line)
+parts.append('<rect x="1685" y="300" width="630" height="35" fill="#E3A45C"/>')
+parts.append('<path d="M1640 86 L2000 -24 L2360 86 Z" fill="url(#roof)" stroke="#9E2F2F" stroke-width="10" stroke-linejoin="round"/>')
+parts.append('<circle cx="2000" cy="34" r="24" fill="#9FD4FF" stroke="%s" stroke-width="6"/>' % line)
+# Four windows, evenly inside the walls on either side of the door.
+for x in (1725, 1840, 2070, 2185):
+    parts.append(f'<rect x="{x}" y="125" width="90" height="80" rx="8" fill="#BFE3FF" stroke="{line}" stroke-width="6"/>')
+    parts.append(f'<path d="M{x+45} 128 L{x+45} 202 M{x+3} 165 L{x+87} 165" stroke="{line}" stroke-width="4"/>')
+    parts.append(f'<rect x="{x+8}" y="132" width="26" height="18" rx="4" fill="#FFFFFF" opacity="0.6"/>')
+parts.append('<rect x="1945" y="190" width="110" height="150" rx="12" fill="#A8703A" stroke="%s" stroke-width="6"/>' % line)
+parts.append('<path d="M2000 193 L2000 338" stroke="%s" stroke-width="4"/>' % line)
+parts.append('<circle cx="1985" cy="270" r="6" fill="#F5B301"/><circle cx="2015" cy="270" r="6" fill="#F5B301"/>')
+parts.append('<rect x="1920" y="338" width="160" height="16" rx="6" fill="#D9C7A0" stroke="%s" stroke-width="4"/>' % line)
 parts.append('</g>')
 
 # Flower beds along the avenue.

@@ -7,6 +7,7 @@
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
+#include "game/staff/TeacherManager.h"
 
 namespace game {
 
@@ -23,8 +24,9 @@ void GameplayScreenHandler::Init() {
         area_flags::isMainGameArea = true;
         camera.SetToArea(true);
     }
-    // The roster, the campus and the section heads join here as those parts of the game
-    // arrive.
+    // The campus and the section heads join here as those parts of the game arrive.
+    teacherManager = area.GetComponentInChildren<TeacherManager>(true);
+    Require(teacherManager, "the game area's TeacherManager").Init();
 }
 
 }  // namespace game

@@ -1,0 +1,206 @@
+#include "game/staff/TeacherProfile.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
+#include "game/calendar/model/CalendarEvents.h"
+#include "game/calendar/model/CalendarState.h"
+#include "game/camera/CameraController.h"
+#include "game/content/CharacterAvatarAsset.h"
+#include "game/interface/PopupManager.h"
+#include "game/persistence/DBRepo.h"
+#include "game/shell/AreaFlags.h"
+#include "game/shell/Finder.h"
+#include "game/shell/GameplayScreenHandler.h"
+#include "game/shell/Require.h"
+#include "game/staff/model/FigureTexts.h"
+#include "game/staff/model/TeacherPortrait.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+Color Opaque(Color c) {
+    c.a = 1;
+    return c;
+}
+
+bool EarningsRun() { return !calendar_state::isPaused && area_flags::isMainGameArea; }
+
+}  // namespace
+
+bool TeacherProfile::IsPrincipal() const {
+    return !teacher || !teacher->subjectStatdnQnAData ||
+           teacher->subjectStatdnQnAData->teacher == Teacher::principal;
+}
+
+void TeacherProfile::OnEnable() {
+    ageConnection_ = calendar_events::yearChangeTrigger.Connect([this] { AgeUpdate(); });
+    salaryConnection_ = calendar_events::monthlySalaryDeduct.Connect([this] { FloatingSalaryText(); });
+}
+
+void TeacherProfile::OnDisable() {
+    ageConnection_.Reset();
+    salaryConnection_.Reset();
+}
+
+void TeacherProfile::Init() {
+    auto& avatars = Require(Finder::characterAvatarAsset, "Finder.characterAvatarAsset");
+    myAvatar = avatars.GetAvatarById(Require(teacher.get(), "TeacherProfile.teacher").avatarID);
+    ProfileUpdate();
+    UpdateUI();
+    if (teacher->subjectStatdnQnAData) Owner().SetName(teacher->subjectStatdnQnAData->jobTitle);
+    Invoke(1, [this] { FloatingTextUpdate(); });
+}
+
+void TeacherProfile::ProfileUpdate() {
+    auto& avatars = Require(Finder::characterAvatarAsset, "Finder.characterAvatarAsset");
+    Require(iconRenderer, "TeacherProfile.iconRenderer").sprite = TeacherPortrait(avatars, *teacher);
+    Require(nameText, "TeacherProfile.nameText").text = FigureNameText(*teacher, IsPrincipal());
+    auto& ring = Require(ringRenderer, "TeacherProfile.ringRenderer");
+    const auto category = teacher->subjectStatdnQnAData ? std::size_t(teacher->subjectStatdnQnAData->schoolCatagory) : 0;
+    if (IsPrincipal())
+        ring.color = principalRingColor;
+    else if (category < categoryRingColors.size())
+        ring.color = categoryRingColors[category];
+}
+
+void TeacherProfile::UpdateUI() {
+    const float income = teacher->subjectStatdnQnAData ? teacher->subjectStatdnQnAData->incomePerSec : 0;
+    Require(ageText, "TeacherProfile.ageText").text = std::to_string(teacher->Info ? teacher->Info->age : 0);
+    const std::string earning = EarningText(income);
+    Require(earningText, "TeacherProfile.earningText").text = earning;
+    Require(floatingText, "TeacherProfile.floatingText").text = earning;
+    Require(sectionHeadBadge, "TeacherProfile.sectionHeadBadge")
+        .SetActive(teacher->sectionHead != SectionHeadType::none);
+}
+
+void TeacherProfile::ActiveFloatingText() {
+    Invoke(1, [this] { FloatingTextUpdate(); });
+}
+
+void TeacherProfile::FloatingTextUpdate() {
+    floatingTextSequence.Stop();
+    floatingTextSequence = StartRoutine(PerSecondSequence());
+}
+
+void TeacherProfile::Float(WorldText& text, Color color, double seconds, bool hideAtEnd) {
+    SceneObject* object = &text.Owner();
+    KillTweens(object);
+    KillTweens(&text);
+    object->SetPosition(Require(earningText, "TeacherProfile.earningText").Owner().Position());
+    text.color = Opaque(color);
+    TweenPosition(object, object->Position() + Vec2{0, kFloatRise}, seconds).OnComplete([object, hideAtEnd] {
+        if (hideAtEnd) object->SetActive(false);
+    });
+    // Fades in its last part, so the amount can be read while it rises.
+    TweenFloat(&text, [t = &text] { return t->color.a; }, [t = &text](float a) { t->color.a = a; }, 0.f,
+               seconds)
+        .SetEase(Ease::InQuad);
+}
+
+Routine TeacherProfile::PerSecondSequence() {
+    for (;;) {
+        while (!EarningsRun()) {
+            co_await NextFrame();
+            UpdateUI();
+        }
+        const auto& stats = *teacher->subjectStatdnQnAData;
+        Float(Require(floatingText, "TeacherProfile.floatingText"),
+              stats.incomePerSec < 0 ? negativeColor : positiveColor, 1, false);
+        co_await Wait(1);
+        DBRepo::SetCash(DBRepo::GetCash() + teacher->subjectStatdnQnAData->incomePerSec);
+        GameplayScreenHandler::OnCashUpdate.Raise();
+        DBRepo::SetEnroll(DBRepo::GetEnroll() + teacher->subjectStatdnQnAData->enrollPerSec);
+        GameplayScreenHandler::OnEnrollUpdate.Raise();
+        GameplayScreenHandler::OnPrestigeUpdate.Raise();
+        UpdateUI();
+    }
+}
+
+void TeacherProfile::FloatingSalaryText() {
+    if (!IsPrincipal() && EarningsRun()) {
+        const float salary = teacher->subjectStatdnQnAData->salaryPerMonth;
+        WorldText& text = Require(floatingSalaryText, "TeacherProfile.floatingSalaryText");
+        text.text = SalaryText(salary);
+        text.Owner().SetActive(true);
+        Float(text, negativeColor, 2, true);
+        const double cash = DBRepo::GetCash();
+        if (cash - salary > 0) DBRepo::SetCash(cash - salary);
+    }
+    UpdateUI();
+}
+
+void TeacherProfile::AgeUpdate() {
+    if (!teacher->Info) return;
+    teacher->Info->age += 1;
+    UpdateUI();
+    ProfileUpdate();
+    if (teacher->Info->age < 60) return;
+    // The retirement notice takes this figure once it can be given one; the calendar
+    // stays paused until the player has seen it.
+    Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::TeacherRetirePopup, true);
+    calendar_state::isPaused = true;
+}
+
+void TeacherProfile::PlayEmoji(ResultEmoji resultEmoji) {
+    for (std::size_t i = 0; i < happyEmojiList.size(); ++i)
+        for (auto* list : {&happyEmojiList, &nutralEmojiList, &sadEmojiList})
+            if (i < list->size() && (*list)[i]) (*list)[i]->SetActive(false);
+    const std::vector<SceneObject*>* pick = nullptr;
+    if (resultEmoji == ResultEmoji::sad) pick = &sadEmojiList;
+    if (resultEmoji == ResultEmoji::neutral) pick = &nutralEmojiList;
+    if (resultEmoji == ResultEmoji::happy) pick = &happyEmojiList;
+    if (pick && !pick->empty())
+        if (SceneObject* e = (*pick)[std::size_t(Random::Range(0, int(pick->size())))]) e->SetActive(true);
+    emojiClear_.Cancel();
+    emojiClear_ = Invoke(kEmojiSeconds, [this] { DeactivateEmoji(); });
+}
+
+void TeacherProfile::DeactivateEmoji() {
+    for (auto* list : {&happyEmojiList, &nutralEmojiList, &sadEmojiList})
+        for (SceneObject* e : *list)
+            if (e) e->SetActive(false);
+}
+
+void TeacherProfile::HireAfterRetire() { StartRoutine(HireSequence()); }
+
+Routine TeacherProfile::HireSequence() {
+    calendar_events::pauseDateTimer.Raise();
+    calendar_state::isPaused = true;
+    Require(Finder::cameraController, "Finder.cameraController").FocusOnTeacher(Owner().Position());
+    co_await Wait(0.5);
+    if (!teacher->Info || teacher->Info->name != "Principal") {
+        SceneObject* self = &Owner();
+        TweenScale(self, 1.2f, 0.2).SetEase(Ease::OutQuad).OnComplete([self] {
+            TweenScale(self, 1.f, 0.2).SetEase(Ease::OutQuad);
+        });
+        co_await Wait(0.5);
+    }
+    // The life-event popup asks the first of the teacher's hire questions.
+    Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::teacherLifeEventPopup, true);
+}
+
+void TeacherProfile::OnTapInterection() {
+    Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::teacherProfilePopup, true);
+    calendar_events::pauseDateTimer.Raise();
+}
+
+void TeacherProfile::DeclareReferences(ReferenceList& list) const {
+    list.Add("iconRenderer", iconRenderer);
+    list.Add("nameText", nameText);
+    list.Add("ageText", ageText);
+    list.Add("earningText", earningText);
+    list.Add("floatingText", floatingText);
+    list.Add("floatingSalaryText", floatingSalaryText);
+    list.Add("sectionHeadBadge", sectionHeadBadge);
+    list.Add("ringRenderer", ringRenderer);
+    for (auto* l : {&happyEmojiList, &nutralEmojiList, &sadEmojiList})
+        if (l->empty()) list.Add("emoji", nullptr);
+}
+
+}  // namespace game
