@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarRules.h"
+#include "game/shell/Utils.h"
 #include "game/staff/TeacherProfile.h"
 
 using namespace game;
@@ -224,7 +225,13 @@ TEST_F(CalendarTest, ATakenEventWaitsForTheSchoolToBeShownBeforeItOpens) {
     EXPECT_EQ(OpenEvent(), nullptr);
     area_flags::isMainGameArea = true;
     app->Step(2);
-    EXPECT_NE(OpenEvent(), nullptr);
+    // The popup is the owner's, filled with the event of the number taken.
+    TeacherLifeEventPopup* popup = OpenEvent();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->teacherProfile, Roster().GetTeacherWithMatchedQnASequnce(Calendar().curruntSequence));
+    EXPECT_EQ(popup->QuestionText->PlainText(),
+              Utils::ReplaceWithAsciiApostrophe(Roster().GetTeacherMatchedQnASequnce(Calendar().curruntSequence)->question));
+    EXPECT_TRUE(Calendar().isPaused);
 }
 
 TEST_F(CalendarTest, TheSpeedControlKeepsTheDayBetweenAHundredthAndOneSecond) {

@@ -1,0 +1,33 @@
+#pragma once
+// What the teacher figures and the life-event popups ask of the parts above them: the
+// figures open the popups that stand on them (retirement, a successor's hire, the
+// profile), the popups start the tutorial's steps. The events live here, below every
+// component; the component that answers subscribes while it is enabled.
+#include <memory>
+
+#include "engine/core/Event.h"
+
+namespace game {
+class TeacherProfile;
+struct QnA;
+}  // namespace game
+
+namespace game::figure_requests {
+
+// A figure reached the retirement age: its notice, filled with the figure.
+inline engine::Event<TeacherProfile&> showRetirePopup;
+// The notice was read: the first question of the successor's hire chain.
+inline engine::Event<TeacherProfile&, std::shared_ptr<QnA>> showSuccessorHire;
+// A tap on a figure: its profile.
+inline engine::Event<TeacherProfile&> showProfilePopup;
+
+}  // namespace game::figure_requests
+
+namespace game::tutorial_requests {
+
+// The player chose the first answer of a new game.
+inline engine::Event<> ShowResultTutorial;
+// The player accepted the first outcome of a new game.
+inline engine::Event<> ShowEndQnATutorial;
+
+}  // namespace game::tutorial_requests
