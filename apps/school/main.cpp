@@ -23,6 +23,8 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Vibrator.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/HierarchySampleScene.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
@@ -43,15 +45,13 @@ protected:
     }
 };
 
-void LoadGameScene(engine::Runtime& runtime) {
-    runtime.RegisterScene(game::kGameSceneName, game::BuildGameScene);
-    game::BuildGameScene(runtime);
-}
-
-// The scene, and the bot beside it when it plays.
-std::function<void(engine::Runtime&)> SceneLoader(app::autoplay::Autoplay* bot) {
-    return [bot](engine::Runtime& runtime) {
-        LoadGameScene(runtime);
+// Registers the build's scenes (the cheat scene only in a developer's run) and builds
+// the one asked for, with the bot beside it when it plays.
+std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options, app::autoplay::Autoplay* bot) {
+    const bool sample = options.scene == app::kHierarchySampleScene;
+    return [sample, developer = options.developer, bot](engine::Runtime& runtime) {
+        game::RegisterScenes(runtime, developer);
+        (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
         if (bot) bot->Attach(runtime);
     };
 }
@@ -66,7 +66,7 @@ int RunHeadless(const app::Options& options, app::autoplay::Autoplay* bot) {
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
     engine::HeadlessApp headless;
-    SceneLoader(bot)(headless.GetRuntime());
+    SceneLoader(options, bot)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);
     } else {
@@ -84,7 +84,7 @@ int RunWindow(const app::Options& options, app::autoplay::Autoplay* bot) {
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
     sdl.version = kVersion;
-    return engine::RunSdl(sdl, SceneLoader(bot));
+    return engine::RunSdl(sdl, SceneLoader(options, bot));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/model/CalendarRules.h"
 #include "game/camera/CameraController.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/TeacherKind.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"

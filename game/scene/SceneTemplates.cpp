@@ -4,6 +4,7 @@
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/ProfilePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SettingsTemplates.h"
 #include "game/scene/TeacherSelectionTemplate.h"
 
 namespace game {
@@ -16,6 +17,11 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::teacherQnARewardPopup, BuildRewardPopup},
         {PopupType::TeacherRetirePopup, BuildRetirePopup},
         {PopupType::teacherProfilePopup, BuildProfilePopup},
+        // Both settings forms are authored; the later one is what the player sees.
+        {PopupType::settings, BuildSettingsPopup},
+        {PopupType::settings, BuildSettingsForm},
+        {PopupType::consent, BuildConsentPopup},
+        {PopupType::nameChangePopup, BuildNameChangePopup},
     };
 }
 

@@ -12,7 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/camera/PlayerInterection.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/staff/GradeTag.h"

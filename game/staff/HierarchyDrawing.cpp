@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/LineRenderer.h"
 #include "game/shell/Require.h"
+#include "game/staff/ConnectionLine.h"
 #include "game/staff/GradeTag.h"
 #include "game/staff/TeacherManager.h"
 #include "game/staff/model/HierarchyLayout.h"
@@ -52,24 +53,9 @@ void TeacherManager::PositionHierarchy(const SchoolHierarchy& root) {
 }
 
 void TeacherManager::DrawConnection(const SceneObject& parent, const SceneObject& child) {
-    SceneObject* line = Require(connectionParent, "TeacherManager.connectionParent").CreateChild("Connection");
-    lineList.push_back(line);
-    auto& renderer = line->AddComponent<LineRenderer>();
-    renderer.SetWidth(0.1f);
-    renderer.SetColor(lineColor);
-    renderer.SetSortingOrder(-10);
     const auto points = ConnectionPoints(parent.Position(), child.Position(), child.GetComponent<SchoolTag>() != nullptr);
-    // A child straight below its parent makes an elbow of no width: its corners fall on
-    // the straight line, and a corner there would draw a notch.
-    renderer.points.assign(points.begin(), points.end());
-    auto& pts = renderer.points;
-    for (std::size_t i = 1; i + 1 < pts.size();) {
-        const Vec2 a = pts[i] - pts[i - 1], b = pts[i + 1] - pts[i];
-        if (std::abs(a.x * b.y - a.y * b.x) < 1e-4f)
-            pts.erase(pts.begin() + std::ptrdiff_t(i));
-        else
-            ++i;
-    }
+    lineList.push_back(
+        &DrawConnectionLine(Require(connectionParent, "TeacherManager.connectionParent"), lineColor, points));
 }
 
 void TeacherManager::DrawConnections(const SchoolHierarchy& node) {

@@ -4,11 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/serial/Fields.h"
-#include "engine/ui/RichText.h"
+#include "game/staff/ConnectionLine.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/interface/PopupAsset.h"
 #include "game/interface/PopupManager.h"
@@ -28,10 +28,7 @@ using namespace engine;
 void TeacherManager::SetValues(const TeacherManagerValues& values) {
     horizontalSpacing = values.horizontalSpacing;
     verticalSpacing = values.verticalSpacing;
-    if (auto c = ParseColorValue(values.lineColor))
-        lineColor = *c;
-    else
-        Log::Error("The chart's line colour \"" + values.lineColor + "\" is not a colour; the default stays");
+    ReadLineColor(values.lineColor, "TeacherManager", lineColor);
     hireAndEnrollValues = values.hireAndEnrollValues;
 }
 

@@ -20,6 +20,12 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_EQ(shot.options.screenshot, "a.png");
     EXPECT_EQ(shot.options.renderer, "software");
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_EQ(ParseOptions({}).options.scene, app::kGameScene);
+    auto sample = ParseOptions({"--scene", "hierarchy-sample"});
+    ASSERT_EQ(sample.error, "");
+    EXPECT_EQ(sample.options.scene, app::kHierarchySampleScene);
+    EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.developer);
     EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
     auto chosen = ParseOptions({"--renderer", "auto"});
     EXPECT_EQ(chosen.error, "");
@@ -58,6 +64,8 @@ TEST(OptionsTest, RejectsWhatItCannotUse) {
         {{"--policy", "best"}, "--policy needs --autoplay"},
         {{"--report", "r.json"}, "--report needs --autoplay"},
         {{"--autoplay", "--report", ""}, "--report needs a file"},
+        {{"--scene", "map"}, "--scene takes game or hierarchy-sample, not 'map'"},
+        {{"--scene"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

@@ -206,6 +206,12 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
          "lastMapZoom must lie within"},
         {"no damping", [](ContentSet& s) { s.scene.cameraController.dragSmoothTime = 0; },
          "must be above 0"},
+        {"plain web site", [](ContentSet& s) { s.scene.constants.webSite = "http://school.example"; },
+         "webSite must be a secure web address"},
+        {"web site with a path", [](ContentSet& s) { s.scene.constants.webSite = "https://school.example/en"; },
+         "webSite must be a secure web address"},
+        {"support address without @", [](ContentSet& s) { s.scene.constants.supportMail = "support"; },
+         "supportMail must be a mail address"},
         {"year too slow for grade 12", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 1; },
          "the twelfth grade should open within it"},
     };

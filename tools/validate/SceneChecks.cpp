@@ -23,6 +23,14 @@ void CheckCamera(const ContentSet& set, std::vector<Problem>& problems) {
         add("lastMapZoom must lie within mapMinZoom to mapMaxZoom");
     if (!(c.zoomSpeed > 0 && c.dragSpeed > 0 && c.dragSmoothTime > 0 && c.focusSeconds > 0))
         add("zoomSpeed, dragSpeed, dragSmoothTime and focusSeconds must be above 0");
+
+    const game::ConstantsValues& k = set.scene.constants;
+    if (!game::IsSiteAddress(k.webSite))
+        problems.push_back({set.ScenePath(), "constants",
+                            "webSite must be a secure web address without a path, like "
+                            "https://school.example"});
+    if (k.supportMail.find('@') == std::string::npos || k.supportMail.find(' ') != std::string::npos)
+        problems.push_back({set.ScenePath(), "constants", "supportMail must be a mail address"});
 }
 
 void CheckSectionHeadTable(const ContentSet& set, std::vector<Problem>& problems) {

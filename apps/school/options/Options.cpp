@@ -36,6 +36,9 @@ std::string UsageText() {
            "  --policy NAME         with --autoplay: answer life events first, best or random\n"
            "                        (default first)\n"
            "  --report FILE         with --autoplay: write the bot's JSON report at the end\n"
+           "  --scene NAME          open the scene NAME: game (the default) or\n"
+           "                        hierarchy-sample (the sample chart of a whole school)\n"
+           "  --developer           add the developer's cheat scene (from the settings)\n"
            "  --help                show this text\n";
 }
 
@@ -56,6 +59,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {
@@ -101,6 +106,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.report)) return r;
             if (o.report.empty()) {
                 r.error = "--report needs a file";
+                return r;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+            if (o.scene != kGameScene && o.scene != kHierarchySampleScene) {
+                r.error = std::string("--scene takes ") + kGameScene + " or " + kHierarchySampleScene +
+                          ", not '" + o.scene + "'";
                 return r;
             }
         } else {
