@@ -11,6 +11,7 @@
 #include "game/calendar/StoryCursor.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/model/CalendarRules.h"
+#include "game/calendar/model/LifeEventRequests.h"
 #include "game/camera/CameraController.h"
 #include "game/content/values/SceneValues.h"
 #include "game/content/TeacherKind.h"
@@ -20,7 +21,6 @@
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
-#include "game/shell/TutorialCalls.h"
 #include "game/shell/TutorialFlags.h"
 #include "game/staff/TeacherProfile.h"
 
@@ -118,9 +118,9 @@ Routine DateTimeManager::DaySequence() {
     co_await Wait(0.5);
     // A new player's first event comes with the tutorial's lesson, once there is a
     // tutorial to give it.
-    if (PrefsData::TutorialPhase.Get() == 0 && tutorial_calls::QnATutirial.HasSubscribers()) {
+    if (PrefsData::TutorialPhase.Get() == 0 && tutorial_requests::QnATutirial.HasSubscribers()) {
         tutorial_flags::userClicked = false;
-        tutorial_calls::QnATutirial.Raise();
+        tutorial_requests::QnATutirial.Raise();
         co_await Until([] { return tutorial_flags::userClicked; });
     }
     if (!figure->IsPrincipal()) {

@@ -1,7 +1,13 @@
 #pragma once
 // The shared pieces of the interface's art (the palette is the game's style,
 // game/interface/Style.h).
+#include "engine/core/Math.h"
 #include "engine/core/Sprite.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
 
 namespace game::art {
 
@@ -9,5 +15,10 @@ namespace game::art {
 engine::SpriteRef Pill();
 // A white rounded panel, sliced for stretching.
 engine::SpriteRef Panel();
+
+// The image as a pill of `color` whose round ends are `across` units across.
+void PillImage(engine::Image& image, engine::Color color, float across = 60);
+// The soft shadow under buttons and bars.
+void DropShadow(engine::SceneObject& object);
 
 }  // namespace game::art

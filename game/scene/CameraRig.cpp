@@ -53,19 +53,8 @@ void Apply(CameraController& c, const CameraValues& v) {
     c.lastMapZoom = v.lastMapZoom;
 }
 
-// Round ends at `width` across: the pill sprite's ends are 30 of its pixels.
-void Pill(Image& image, Color color, float width = 60) {
-    image.SetSprite(art::Pill());
-    image.SetType(ImageType::Sliced);
-    image.SetPixelsPerUnitMultiplier(60 / width);
-    image.SetColor(color);
-}
-
-void DropShadow(SceneObject& object) {
-    auto& shadow = object.AddComponent<Shadow>();
-    shadow.SetEffectColor(style::panelShadowColor);
-    shadow.SetEffectDistance({0, -6});
-}
+using art::DropShadow;
+using art::PillImage;
 
 Text& Mark(SceneObject& parent, const char* name, const char* text, float anchorY, float y) {
     Text& mark = CreateText(parent, name, text, 60);
@@ -81,7 +70,7 @@ Text& Mark(SceneObject& parent, const char* name, const char* text, float anchor
 // farthest at the bottom.
 Slider& BuildZoomSlider(SceneObject& zoomControls) {
     Image& back = CreateImage(zoomControls, "Background", Color::White());
-    Pill(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
+    PillImage(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
     RectTransform::Of(back.Owner()).Stretch();
     DropShadow(back.Owner());
     Mark(zoomControls, "ZoomIn", "+", 1, -kMarkHeight / 2 - 8);
@@ -89,12 +78,12 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
 
     SliderParts parts = CreateSlider(zoomControls, "ZoomSlider", SliderDirection::TopToBottom);
     RectTransform::Of(parts.slider->Owner()).Place({0.5f, 0.5f}, {kControlWidth, kSliderHeight});
-    Pill(*parts.background, style::inactiveColor, kTrackWidth);
+    PillImage(*parts.background, style::inactiveColor, kTrackWidth);
     RectTransform::Of(parts.background->Owner())
         .Stretch((kControlWidth - kTrackWidth) / 2, 0, (kControlWidth - kTrackWidth) / 2, 0);
     // The fill would only repeat the handle's place.
     parts.fillArea->SetActive(false);
-    Pill(*parts.handle, style::accentColor, kHandleSize);
+    PillImage(*parts.handle, style::accentColor, kHandleSize);
     RectTransform::Of(parts.handle->Owner()).SetSizeDelta({-(kControlWidth - kHandleSize), kHandleSize});
     DropShadow(parts.handle->Owner());
     return *parts.slider;
@@ -103,7 +92,7 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
 void BuildRecentreButton(SceneObject& canvas) {
     ButtonParts parts = CreateButton(canvas, "RecenterButton", "", style::accentColor);
     SceneObject& button = parts.button->Owner();
-    Pill(*parts.face, style::accentColor, kRecentreSize);
+    PillImage(*parts.face, style::accentColor, kRecentreSize);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(button)
         .Place({1, 0.5f}, {kRecentreSize, kRecentreSize},

@@ -1,7 +1,8 @@
 #pragma once
 // What the teacher figures and the life-event popups ask of the parts above them: the
 // figures open the popups that stand on them (retirement, a successor's hire, the
-// profile), the popups start the tutorial's steps. The events live here, below every
+// profile); the calendar, the popups and the first-start choice start the tutorial's
+// steps. The events live here, below every
 // component; the component that answers subscribes while it is enabled.
 #include <memory>
 
@@ -24,6 +25,12 @@ inline engine::Event<TeacherProfile&> showProfilePopup;
 }  // namespace game::figure_requests
 
 namespace game::tutorial_requests {
+
+// The life-event lesson before a new player's first event; it ends with the player's
+// click (the tutorial's `userClicked`). Until a tutorial subscribes nobody waits for it.
+inline engine::Event<> QnATutirial;
+// The main tutorial, once the principal has been chosen.
+inline engine::Event<> ShowMainTutorial;
 
 // The player chose the first answer of a new game.
 inline engine::Event<> ShowResultTutorial;

@@ -23,6 +23,7 @@
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/StateManager.h"
+#include "game/shell/TutorialFlags.h"
 #include "game/shell/flow/GameState.h"
 #include "game/staff/TeacherManager.h"
 
@@ -42,6 +43,7 @@ protected:
         game::area_flags::isMainGameArea = false;
         game::calendar_state::isPaused = true;
         game::PopupManager::PupupCount = 0;
+        game::tutorial_flags::userClicked = false;
     }
 
     // Builds the scene and runs it to gameplay (a restore when the store holds a roster).

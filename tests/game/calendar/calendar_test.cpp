@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarRules.h"
+#include "game/calendar/model/LifeEventRequests.h"
+#include "game/persistence/PrefsData.h"
+#include "game/shell/TutorialFlags.h"
 #include "game/shell/Utils.h"
 #include "game/staff/TeacherProfile.h"
 
@@ -232,6 +235,20 @@ TEST_F(CalendarTest, ATakenEventWaitsForTheSchoolToBeShownBeforeItOpens) {
     EXPECT_EQ(popup->QuestionText->PlainText(),
               Utils::ReplaceWithAsciiApostrophe(Roster().GetTeacherMatchedQnASequnce(Calendar().curruntSequence)->question));
     EXPECT_TRUE(Calendar().isPaused);
+}
+
+TEST_F(CalendarTest, ANewPlayersFirstEventWaitsForTheTutorialsClickOnceThereIsATutorial) {
+    int lessons = 0;
+    auto tutorial = tutorial_requests::QnATutirial.Connect([&] { ++lessons; });
+    Choose();
+    ASSERT_EQ(PrefsData::TutorialPhase.Get(), 0);
+    ASSERT_TRUE(app->AdvanceUntil([&] { return lessons == 1; }, 30));
+    app->Advance(5);
+    EXPECT_EQ(OpenEvent(), nullptr);
+    tutorial_flags::userClicked = true;
+    app->Advance(1);
+    EXPECT_NE(OpenEvent(), nullptr);
+    EXPECT_EQ(lessons, 1);
 }
 
 TEST_F(CalendarTest, TheSpeedControlKeepsTheDayBetweenAHundredthAndOneSecond) {
