@@ -47,6 +47,8 @@ PopupCard CardWithHide(SceneObject& parent, const char* name, float height, cons
     SceneObject& hide = parts::TitleBarIcon(*card.card, "HideButton", "art/ui/eye.svg", true);
     hide.AddComponent<HoldToHide>().popup = &popup;
     popup.hideButton = &hide;
+    // The title keeps clear of the button.
+    RectTransform::Of(card.title->Owner()).Stretch(parts::kTitleBarIconRoom, 0, parts::kTitleBarIconRoom, 0);
     return card;
 }
 
@@ -144,7 +146,7 @@ SceneObject* BuildCandidateStrip(SceneObject& parent) {
 }
 
 SceneObject* BuildLifeEventPopup(SceneObject& parent) {
-    constexpr float kStripsTop = 800;
+    constexpr float kStripsTop = 830;  // a hire question's inset of -25 stays clear of the question
     PopupCard card = CardWithHide(parent, "TeacherLifeEventPopup", 1300, "", Attach<TeacherLifeEventPopup>);
     auto& popup = *card.root->GetComponent<TeacherLifeEventPopup>();
     popup.popupType = PopupType::teacherLifeEventPopup;
