@@ -1,7 +1,7 @@
-// A grown school on the real scene (twelve grades, about thirty teachers, the calendar
-// running): one frame of the runtime (every figure's per-second sequence, tweens) with
-// and without collecting the frame's draw list, and a full redraw of the chart (layout
-// and every elbow line made again).
+// A grown school on the real scene (twelve grades, about thirty teachers): one frame of
+// the runtime (every figure's per-second sequence, the tweens) with and without
+// collecting the frame's draw list, the calendar running or paused; and a full redraw of
+// the chart (the layout and every elbow line made again).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/DrawList.h"
@@ -33,6 +33,8 @@ struct GrownSchool {
 void BM_SchoolFrame(benchmark::State& state) {
     GrownSchool school;
     const bool collect = state.range(0) != 0;
+    // A paused calendar has every figure refresh its texts each frame while it waits.
+    game::calendar_state::isPaused = state.range(1) != 0;
     engine::DrawList list;
     for (auto _ : state) {
         school.app.Step();
@@ -42,7 +44,13 @@ void BM_SchoolFrame(benchmark::State& state) {
     state.counters["figures"] = double(school.roster->teacherObjects.size());
     state.counters["lines"] = double(school.roster->lineList.size());
 }
-BENCHMARK(BM_SchoolFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchoolFrame)
+    ->ArgNames({"drawList", "paused"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ChartRedraw(benchmark::State& state) {
     GrownSchool school;

@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens the player's data folder and
 // runs the game in a window or headless.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Vibrator.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/HierarchySampleScene.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
@@ -40,9 +43,14 @@ protected:
     }
 };
 
-void LoadGameScene(engine::Runtime& runtime) {
-    runtime.RegisterScene(game::kGameSceneName, game::BuildGameScene);
-    game::BuildGameScene(runtime);
+// Registers the build's scenes (the cheat scene only in a developer's run) and builds
+// the one asked for.
+std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options) {
+    const bool sample = options.scene == app::kHierarchySampleScene;
+    return [sample, developer = options.developer](engine::Runtime& runtime) {
+        game::RegisterScenes(runtime, developer);
+        (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
+    };
 }
 
 int RunHeadless(const app::Options& options) {
@@ -55,7 +63,7 @@ int RunHeadless(const app::Options& options) {
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
     engine::HeadlessApp headless;
-    LoadGameScene(headless.GetRuntime());
+    SceneLoader(options)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);
     } else {
@@ -73,7 +81,7 @@ int RunWindow(const app::Options& options) {
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
     sdl.version = kVersion;
-    return engine::RunSdl(sdl, LoadGameScene);
+    return engine::RunSdl(sdl, SceneLoader(options));
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ public:
     void KeepAcrossLoads(SceneObject* object);
 
     void RegisterScene(std::string name, std::function<void(Runtime&)> build);
+    bool HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
     // Replaces the scene at the end of the frame; false when no scene has that name.
     bool LoadScene(std::string_view name);
     const std::string& SceneName() const { return sceneName_; }

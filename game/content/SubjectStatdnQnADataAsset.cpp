@@ -1,11 +1,11 @@
 #include "game/content/SubjectStatdnQnADataAsset.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/content/ContentFiles.h"
+#include "game/content/ToolFiles.h"
 
 namespace game {
 
@@ -44,10 +44,9 @@ void SubjectStatdnQnADataAsset::ExportToJson(const std::string& filePath) const 
         return;
     }
     ExportData data{ELEMENTARY_SCHOOL, JUNIOR_HIGH_SCHOOL, SENIOR__HIGH_SCHOOL};
-    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
-    out << engine::ToJson(data, 2) << '\n';
-    if (!out) {
-        engine::Log::Error("Could not write " + filePath + ". Export aborted.");
+    std::string error;
+    if (!WriteToolFile(filePath, engine::ToJson(data, 2) + '\n', error)) {
+        engine::Log::Error(error + ". Export aborted.");
         return;
     }
     engine::Log::Info("Data exported to: " + filePath);

@@ -3,8 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/interface/PopupManager.h"
-#include "game/shell/Finder.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/Require.h"
 
 namespace game {
@@ -23,13 +22,12 @@ void Message::Init(const std::string& title, const std::string& message) {
     Require(_messageText, "_messageText").SetText(message);
 }
 
-void Message::Hide() {
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
-}
+void Message::Hide() { ClosePopup(*this); }
 
-// The button-click sound joins here with the sound manager.
-void Message::OnClose() { Hide(); }
+void Message::OnClose() {
+    Hide();
+    PlayButtonClick();
+}
 
 void Message::DeclareReferences(ReferenceList& list) const {
     list.Add("_closebtn", _closebtn);

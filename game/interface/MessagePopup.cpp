@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarEvents.h"
-#include "game/interface/PopupManager.h"
+#include "game/interface/PopupActions.h"
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
@@ -25,13 +25,8 @@ void MessagePopup::InitMessage(const std::string& message, std::optional<std::st
 
 void MessagePopup::ClosePopup() {
     tutorial_flags::userClicked = true;
-    // A calendar goes on only when this is the last popup open.
-    if (area_flags::isMainGameArea && PopupManager::PupupCount == 1)
-        calendar_events::startDateTimer.Raise();
-    if (area_flags::isonMapArea && PopupManager::PupupCount == 1)
-        calendar_events::startMapTimer.Raise();
-    Require(Finder::popupManager, "popupManager").HidePopup(this);
-    engine::Destroy(&Owner());
+    RestartShownCalendarIfLast();
+    game::ClosePopup(*this);
 }
 
 void MessagePopup::DeclareReferences(ReferenceList& list) const {

@@ -14,7 +14,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/PlayerInterection.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
+#include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -146,6 +147,7 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     rig->AddComponent<PlayerInterection>();
 
     Canvas& canvas = CreateCanvas(root.GetRuntime(), "CameraControls", &gameplayScreen);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     canvas.SetSortingOrder(kControlsCanvasOrder);
     SceneObject& zoom = CreateUiObject(canvas.Owner(), "ZoomControls");
     RectTransform::Of(zoom).Place({1, 0.5f}, {kControlWidth, kControlsHeight},

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 
 namespace engine {
 class SceneObject;

@@ -2,9 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "game/scene/CameraRig.h"
+#include "game/interface/Constants.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/PopupCanvasTemplate.h"
+#include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GameState.h"
@@ -22,6 +24,7 @@ void BuildGameScene(Runtime& runtime) {
         SceneObject* root = staging.CreateChild("Game");
         auto& main = root->CreateChild("Main")->AddComponent<Main>();
         const SceneValues values = BuildDataSets(*root, main);
+        Constants::Init(values.constants);
 
         SceneObject* states = root->CreateChild("GameState");
         auto& gameState = states->AddComponent<GameState>();
@@ -33,6 +36,7 @@ void BuildGameScene(Runtime& runtime) {
         main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
         main.cameraController = &BuildCameraRig(*root, *main.gameplayScreenHandler, values);
         main.popupManager = &BuildPopupManager(*root);
+        main.soundManager = &BuildSoundManager(*root);
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/interface/panels/FigurePopups.h"
 #include "game/scene/SchoolArea.h"
 #include "game/shell/GameplayScreenHandler.h"

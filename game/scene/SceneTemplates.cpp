@@ -4,12 +4,18 @@
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/ProfilePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SettingsTemplates.h"
 
 namespace game {
 
 std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
+        // Both settings forms are authored; the later one is what the player sees.
+        {PopupType::settings, BuildSettingsPopup},
+        {PopupType::settings, BuildSettingsForm},
+        {PopupType::consent, BuildConsentPopup},
+        {PopupType::nameChangePopup, BuildNameChangePopup},
         {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
         {PopupType::teacherQnARewardPopup, BuildRewardPopup},
         {PopupType::TeacherRetirePopup, BuildRetirePopup},

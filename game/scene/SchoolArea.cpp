@@ -12,7 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/camera/PlayerInterection.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/staff/GradeTag.h"
@@ -106,6 +106,8 @@ SceneObject* BuildFigure(SceneObject& parent) {
     figure.nameText->lineSpacing = 1.05f;
     figure.earningText = &Label(*root, "Earning", {0, -1.6f}, {2.4f, 0.3f}, 0.24f, FontWeight::Black, kPositive, 3);
     figure.floatingText = &Label(*root, "Floating", {0, -1.6f}, {2.4f, 0.3f}, 0.26f, FontWeight::Black, kPositive, 7);
+    // Unseen until it first rises; it would otherwise sit on the earnings.
+    figure.floatingText->color.a = 0;
     figure.floatingSalaryText =
         &Label(*root, "FloatingSalary", {0, -1.6f}, {2.4f, 0.3f}, 0.26f, FontWeight::Black, kNegative, 7);
     figure.floatingSalaryText->Owner().SetActive(false);

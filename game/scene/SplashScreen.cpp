@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/shell/flow/SplashScreenHandler.h"
@@ -89,6 +90,7 @@ void BuildGamePanel(SceneObject& panel, SplashScreenHandler& splash) {
 
 SplashScreenHandler& BuildSplashScreen(SceneObject& parent) {
     Canvas& canvas = CreateCanvas(parent.GetRuntime(), "SplashScreen", &parent);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     canvas.SetSortingOrder(50);
     SceneObject& root = canvas.Owner();
     auto& splash = root.AddComponent<SplashScreenHandler>();

@@ -4,11 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/serial/Fields.h"
-#include "engine/ui/RichText.h"
+#include "game/staff/ConnectionLine.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/interface/PopupAsset.h"
 #include "game/interface/PopupManager.h"
@@ -28,10 +28,7 @@ using namespace engine;
 void TeacherManager::SetValues(const TeacherManagerValues& values) {
     horizontalSpacing = values.horizontalSpacing;
     verticalSpacing = values.verticalSpacing;
-    if (auto c = ParseColorValue(values.lineColor))
-        lineColor = *c;
-    else
-        Log::Error("The chart's line colour \"" + values.lineColor + "\" is not a colour; the default stays");
+    ReadLineColor(values.lineColor, "TeacherManager", lineColor);
     hireAndEnrollValues = values.hireAndEnrollValues;
 }
 
@@ -46,6 +43,8 @@ void TeacherManager::OnDisable() {
 }
 
 namespace {
+
+std::string NameOf(const TeachersData& t) { return t.Info && t.Info->name ? *t.Info->name : "?"; }
 
 bool HasPopupTemplate(PopupType type) {
     if (!Finder::popupManager || !Finder::popupManager->popupAsset) return false;
@@ -90,8 +89,7 @@ void TeacherManager::InitForSavedData() {
         const auto& record = inGameTeachers[i];
         if (!record) continue;
         if (!record->teacherParentRefrenc) record->teacherParentRefrenc = std::make_shared<TeacherParentReference>();
-        const auto category = PlacementCategory(record->teacherParentRefrenc->schoolLevel,
-                                                record->Info && record->Info->name ? *record->Info->name : "?");
+        const auto category = PlacementCategory(record->teacherParentRefrenc->schoolLevel, NameOf(*record));
         if (!category) continue;
         record->teacherParentRefrenc->schoolLevel = category->Name;
         SpawnTeacherForSaveState(*category->Children.front(), {record});
@@ -117,9 +115,8 @@ void TeacherManager::AddNewTeacher(std::shared_ptr<TeachersData> teachersData) {
     RemoveLine();
     if (teachersData && teachersData->subjectStatdnQnAData) {
         const std::string_view wanted = CategoryName(teachersData->subjectStatdnQnAData->schoolCatagory);
-        const std::string who = teachersData->Info && teachersData->Info->name ? *teachersData->Info->name : "?";
         if (!wanted.empty())
-            if (auto category = PlacementCategory(std::string(wanted), who))
+            if (auto category = PlacementCategory(std::string(wanted), NameOf(*teachersData)))
                 SpawnNewTeacher(category, {teachersData});
     }
     if (schoolHierarchy) DrawConnections(*schoolHierarchy);

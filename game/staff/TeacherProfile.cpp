@@ -110,13 +110,16 @@ Routine TeacherProfile::PerSecondSequence() {
             co_await NextFrame();
             UpdateUI();
         }
-        const auto& stats = *teacher->subjectStatdnQnAData;
-        Float(Require(floatingText, "TeacherProfile.floatingText"),
-              stats.incomePerSec < 0 ? negativeColor : positiveColor, 1, false);
+        // A record without stats (a damaged save) earns nothing but keeps its place.
+        const float income = teacher->subjectStatdnQnAData ? teacher->subjectStatdnQnAData->incomePerSec : 0;
+        Float(Require(floatingText, "TeacherProfile.floatingText"), income < 0 ? negativeColor : positiveColor, 1,
+              false);
         co_await Wait(1);
-        DBRepo::SetCash(DBRepo::GetCash() + teacher->subjectStatdnQnAData->incomePerSec);
+        // Read again: a retirement may have given the record its successor's stats.
+        const auto stats = teacher->subjectStatdnQnAData;
+        DBRepo::SetCash(DBRepo::GetCash() + (stats ? stats->incomePerSec : 0));
         GameplayScreenHandler::OnCashUpdate.Raise();
-        DBRepo::SetEnroll(DBRepo::GetEnroll() + teacher->subjectStatdnQnAData->enrollPerSec);
+        DBRepo::SetEnroll(DBRepo::GetEnroll() + (stats ? stats->enrollPerSec : 0));
         GameplayScreenHandler::OnEnrollUpdate.Raise();
         GameplayScreenHandler::OnPrestigeUpdate.Raise();
         UpdateUI();

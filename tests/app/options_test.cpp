@@ -20,6 +20,12 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_EQ(shot.options.screenshot, "a.png");
     EXPECT_EQ(shot.options.renderer, "software");
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_EQ(ParseOptions({}).options.scene, app::kGameScene);
+    auto sample = ParseOptions({"--scene", "hierarchy-sample"});
+    ASSERT_EQ(sample.error, "");
+    EXPECT_EQ(sample.options.scene, app::kHierarchySampleScene);
+    EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.developer);
     EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
     auto chosen = ParseOptions({"--renderer", "auto"});
     EXPECT_EQ(chosen.error, "");
@@ -42,6 +48,8 @@ TEST(OptionsTest, RejectsWhatItCannotUse) {
         {{"--screenshot", "a.png"}, "needs --quit-after"},
         {{"--screenshot", "a.png", "--quit-after", "1", "--headless"}, "needs a window"},
         {{"--renderer", "vulkan"}, "--renderer takes"},
+        {{"--scene", "map"}, "--scene takes game or hierarchy-sample, not 'map'"},
+        {{"--scene"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

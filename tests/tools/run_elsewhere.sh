@@ -11,7 +11,8 @@ tmp=$(mktemp -d -p "$build")
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "run elsewhere: $*" >&2; exit 1; }
 
-# A checker run from / that must find problems; prints its report.
+# A checker run from / that must find problems; prints its report. Its readers take
+# the whole report (no grep -q), so that it never writes into a closed pipe.
 validate_fails() {
     local out code=0
     out=$(cd / && "$1" validate) || code=$?
@@ -33,12 +34,12 @@ for f in "$assets"/*; do
     [ "$(basename "$f")" = people.json ] || ln -s "$f" "$copy/assets/"
 done
 for exe in "$tools" "$school"; do ln "$exe" "$copy/" 2>/dev/null || cp "$exe" "$copy/"; done
-validate_fails "$copy/school-tools" | grep -q "^$copy/assets/people.json: cannot read" ||
+validate_fails "$copy/school-tools" | grep "^$copy/assets/people.json: cannot read" >/dev/null ||
     fail "the copied checker did not read the assets beside it"
 log=$(cd / && "$copy/school" --headless --data-dir "$tmp/data2" --quit-after 1 2>&1) || true
 grep -q "Could not load the people list: .*$copy/assets/people.json" <<<"$log" ||
     fail "the copied game did not read the assets beside it: $log"
-SCHOOL_ASSETS=$copy/assets validate_fails "$tools" | grep -q "^$copy/assets/people.json" ||
+SCHOOL_ASSETS=$copy/assets validate_fails "$tools" | grep "^$copy/assets/people.json" >/dev/null ||
     fail "SCHOOL_ASSETS did not win over the source tree's assets"
 out=$(cd / && SCHOOL_ASSETS=$assets "$copy/school-tools" validate) ||
     fail "SCHOOL_ASSETS did not win over the assets beside the executable: $out"
@@ -48,6 +49,6 @@ out=$(cd / && SCHOOL_ASSETS=$assets "$copy/school-tools" validate) ||
 installed=$(find "$tmp/prefix" -type d -path '*/school/assets')
 [ -f "$installed/catalogue.json" ] || fail "no installed assets under $tmp/prefix"
 rm "$installed/people.json"
-validate_fails "$tmp/prefix/bin/school-tools" | grep -q "^$installed/people.json: cannot read" ||
+validate_fails "$tmp/prefix/bin/school-tools" | grep "^$installed/people.json: cannot read" >/dev/null ||
     fail "the installed checker did not read the installed assets"
 echo "run elsewhere: ok"

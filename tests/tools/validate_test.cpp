@@ -44,6 +44,7 @@ ContentSet GoodSet() {
     s.dir = "assets";
     s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = true;
     s.scene.dateTimeManager.incrementFrequency = 0.375f;
+    s.scene.teacherManager.hireAndEnrollValues = {{-100, 100, 1, 1}};
     for (int p = 0; p < 2; ++p) {
         auto k = Kind(Teacher::principal, SchoolCatagory::ELEMENTARY_SCHOOL, true);
         for (int n = 1; n <= 340; ++n) k->QnAList.push_back(Event(n));
@@ -205,6 +206,12 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
          "lastMapZoom must lie within"},
         {"no damping", [](ContentSet& s) { s.scene.cameraController.dragSmoothTime = 0; },
          "must be above 0"},
+        {"plain web site", [](ContentSet& s) { s.scene.constants.webSite = "http://school.example"; },
+         "webSite must be a secure web address"},
+        {"web site with a path", [](ContentSet& s) { s.scene.constants.webSite = "https://school.example/en"; },
+         "webSite must be a secure web address"},
+        {"support address without @", [](ContentSet& s) { s.scene.constants.supportMail = "support"; },
+         "supportMail must be a mail address"},
         {"year too slow for grade 12", [](ContentSet& s) { s.scene.dateTimeManager.incrementFrequency = 1; },
          "the twelfth grade should open within it"},
     };
@@ -294,6 +301,25 @@ TEST(ValidateTest, ArtThatIsMissingOrDoesNotLoadIsReported) {
     EXPECT_TRUE(Mentions(problems, "art file art/bad.svg does not load: broken"));
     EXPECT_FALSE(Mentions(problems, "art/a.svg"));
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValidateTest, TheSectionHeadTableMustCoverEveryMeanStat) {
+    ContentSet s;
+    s.hasScene = true;
+    std::vector<Problem> problems;
+    CheckSceneValues(s, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(Mentions(problems, "no row covers the mean stat -100 to 100")) << All(problems);
+    s.scene.teacherManager.hireAndEnrollValues = {{-100, 9, 1, 1}, {11, 99, 1, 1}};
+    problems.clear();
+    CheckSceneValues(s, problems);
+    std::vector<std::string> messages;
+    for (const auto& p : problems) messages.push_back(p.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"no row covers the mean stat 10", "no row covers the mean stat 100"}));
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST(SchoolScreenshotTest, AGrownSchoolDrawsItsFiguresNamesAndEarnings) {
         roster->teacherObjects[i]->ProfileUpdate();
         roster->teacherObjects[i]->UpdateUI();
     }
+    // The longest name and job title of the content, to see that they fit.
+    auto& longest = *roster->GetSchool("Elementary")->Children[0]->Children[4]->Representation->GetComponent<game::TeacherProfile>();
+    longest.teacher->Info->name = "Jamal Washington";
+    longest.teacher->subjectStatdnQnAData->jobTitle = "Media and Journalism Teacher";
+    longest.ProfileUpdate();
     game::calendar_state::isPaused = true;
     for (int i = 0; i < 180; ++i) app.Step(1.0 / 60);  // the confetti has settled
 
@@ -62,7 +67,7 @@ TEST(SchoolScreenshotTest, AGrownSchoolDrawsItsFiguresNamesAndEarnings) {
         {"school_principal.png", principal + engine::Vec2{0, -7}, 10, 1},
         {"school_elementary.png", node("Elementary") + engine::Vec2{0, -3}, 8, 3},
         {"school_senior.png", node("Senior") + engine::Vec2{0, -3}, 8, 3},
-        {"school_whole.png", principal + engine::Vec2{0, -14}, 40, 30},
+        {"school_whole.png", principal + engine::Vec2{0, -14}, 90, 31},
     };
     for (const auto& v : views) {
         camera.Owner().SetPosition(v.at);

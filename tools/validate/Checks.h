@@ -16,7 +16,8 @@ void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems);
 // People of both genders; avatars with sprites, unique ids and both genders.
 void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems);
 
-// The scene values: the camera's zoom limits hold its start views and nest the map's.
+// The scene values: the camera's zoom limits hold its start views and nest the map's;
+// the section-head table covers every mean stat from -100 to 100.
 void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
 
 // Whether an art file loads; the tool passes a real image loader.

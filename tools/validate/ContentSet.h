@@ -6,7 +6,7 @@
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
 #include "game/content/ContentManifest.h"
-#include "game/content/SceneValues.h"
+#include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 
 namespace tools {

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "game/staff/model/HireAndEnroll.h"
 #include "tools/validate/Checks.h"
 
 namespace tools {
 
-void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems) {
-    if (!set.hasScene) return;
+namespace {
+
+void CheckCamera(const ContentSet& set, std::vector<Problem>& problems) {
     const game::CameraValues& c = set.scene.cameraController;
     auto add = [&](const std::string& message) {
         problems.push_back({set.ScenePath(), "cameraController", message});
@@ -21,6 +23,36 @@ void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems) {
         add("lastMapZoom must lie within mapMinZoom to mapMaxZoom");
     if (!(c.zoomSpeed > 0 && c.dragSpeed > 0 && c.dragSmoothTime > 0 && c.focusSeconds > 0))
         add("zoomSpeed, dragSpeed, dragSmoothTime and focusSeconds must be above 0");
+
+    const game::ConstantsValues& k = set.scene.constants;
+    if (!game::IsSiteAddress(k.webSite))
+        problems.push_back({set.ScenePath(), "constants",
+                            "webSite must be a secure web address without a path, like "
+                            "https://school.example"});
+    if (k.supportMail.find('@') == std::string::npos || k.supportMail.find(' ') != std::string::npos)
+        problems.push_back({set.ScenePath(), "constants", "supportMail must be a mail address"});
+}
+
+void CheckSectionHeadTable(const ContentSet& set, std::vector<Problem>& problems) {
+    const auto gaps = game::UncoveredMeans(set.scene.teacherManager.hireAndEnrollValues);
+    // One problem per run of uncovered means, so a missing table reads as one line.
+    for (std::size_t i = 0; i < gaps.size();) {
+        std::size_t j = i;
+        while (j + 1 < gaps.size() && gaps[j + 1] == gaps[j] + 1) ++j;
+        const std::string range = i == j ? std::to_string(gaps[i])
+                                         : std::to_string(gaps[i]) + " to " + std::to_string(gaps[j]);
+        problems.push_back({set.ScenePath(), "teacherManager.hireAndEnrollValues",
+                            "no row covers the mean stat " + range});
+        i = j + 1;
+    }
+}
+
+}  // namespace
+
+void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems) {
+    if (!set.hasScene) return;
+    CheckCamera(set, problems);
+    CheckSectionHeadTable(set, problems);
 }
 
 }  // namespace tools

@@ -30,6 +30,9 @@ std::string UsageText() {
            "  --screenshot FILE     with --quit-after: save that frame as PNG and quit\n"
            "  --renderer auto       let SDL pick the renderer, hardware when it can (default)\n"
            "  --renderer software   draw with the software renderer\n"
+           "  --scene NAME          open the scene NAME: game (the default) or\n"
+           "                        hierarchy-sample (the sample chart of a whole school)\n"
+           "  --developer           add the developer's cheat scene (from the settings)\n"
            "  --help                show this text\n";
 }
 
@@ -49,6 +52,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {
@@ -79,6 +84,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.renderer)) return r;
             if (o.renderer != "software" && o.renderer != "auto") {
                 r.error = "--renderer takes software or auto, not '" + o.renderer + "'";
+                return r;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+            if (o.scene != kGameScene && o.scene != kHierarchySampleScene) {
+                r.error = std::string("--scene takes ") + kGameScene + " or " + kHierarchySampleScene +
+                          ", not '" + o.scene + "'";
                 return r;
             }
         } else {

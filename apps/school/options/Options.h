@@ -7,6 +7,10 @@
 
 namespace app {
 
+// The scenes the game can open: the game itself and the stand-alone sample chart.
+inline constexpr const char* kGameScene = "game";
+inline constexpr const char* kHierarchySampleScene = "hierarchy-sample";
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -17,6 +21,8 @@ struct Options {
     // "auto": SDL's choice, a hardware renderer when one works, else software;
     // "software": the software renderer always.
     std::string renderer = "auto";
+    std::string scene = kGameScene;       // kGameScene or kHierarchySampleScene
+    bool developer = false;               // the developer's cheat scene is in the build
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include "game/staff/model/HierarchyLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace game {
@@ -9,7 +10,8 @@ using engine::Vec2;
 
 std::vector<NodePlacement> LayOutHierarchy(const SchoolHierarchy& root, Vec2 rootPosition,
                                            const HierarchySpacing& spacing,
-                                           const IsCategoryNode& isCategory) {
+                                           const IsCategoryNode& isCategory,
+                                           const MinimumLeaves& minimumLeaves) {
     std::vector<const SchoolHierarchy*> order{&root};
     for (std::size_t i = 0; i < order.size(); ++i)
         for (const auto& child : order[i]->Children)
@@ -23,11 +25,8 @@ std::vector<NodePlacement> LayOutHierarchy(const SchoolHierarchy& root, Vec2 roo
         int w = 0;
         for (const auto& child : node.Children)
             if (child) w += width[child.get()];
-        if (w == 0) {
-            width[&node] = 1;
-            continue;
-        }
-        width[&node] = w;
+        width[&node] = std::max({w, 1, minimumLeaves ? minimumLeaves(node) : 1});
+        if (w == 0) continue;
         const float h = spacing.horizontal;
         float x = h * float(w - 1) * -0.5f;
         int index = 0;
@@ -59,6 +58,11 @@ std::vector<NodePlacement> LayOutHierarchy(const SchoolHierarchy& root, Vec2 roo
             out.push_back({child.get(), p});
         }
     return out;
+}
+
+int LeavesForLabel(float labelWidth, float horizontalSpacing) {
+    if (!(horizontalSpacing > 0) || !(labelWidth > 0)) return 1;
+    return std::max(1, int(std::ceil((labelWidth + kLabelGap) / horizontalSpacing)));
 }
 
 std::array<Vec2, 4> ConnectionPoints(Vec2 parent, Vec2 child, bool childIsCategory) {

@@ -23,13 +23,21 @@ struct NodePlacement {
 };
 
 using IsCategoryNode = std::function<bool(const SchoolHierarchy&)>;
+// How many leaves wide a node is at least, whatever its children: its label's width.
+using MinimumLeaves = std::function<int(const SchoolHierarchy&)>;
 
 // World positions of every node of the subtree, parents before their children
 // (breadth-first), with `root` staying at `rootPosition`: laying a chart out again
-// moves nothing.
+// moves nothing. A node is as wide as its leaves, or as `minimumLeaves` asks, so that
+// a wide label does not reach over its neighbours; its children stand centred under it.
 std::vector<NodePlacement> LayOutHierarchy(const SchoolHierarchy& root, engine::Vec2 rootPosition,
                                            const HierarchySpacing& spacing,
-                                           const IsCategoryNode& isCategory);
+                                           const IsCategoryNode& isCategory,
+                                           const MinimumLeaves& minimumLeaves = {});
+
+// The leaves a label of that width needs with a clear gap to the next label.
+int LeavesForLabel(float labelWidth, float horizontalSpacing);
+inline constexpr float kLabelGap = 1;
 
 // How far below the principal the line to a category runs across.
 inline constexpr float kCategoryLineDrop = 1.75f;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameplayScene.h"
 #include "game/calendar/model/CalendarEvents.h"
+#include "game/interface/CalendarCounts.h"
 #include "game/interface/Message.h"
 #include "game/interface/MessagePopup.h"
 #include "game/interface/PopupManager.h"
@@ -19,19 +20,11 @@ namespace {
 class MessagePopupTest : public ::testing::Test {
 protected:
     test::GameplayScene scene;
-    struct Counts {
-        int pauseDate = 0, startDate = 0, pauseMap = 0, startMap = 0;
-        bool operator==(const Counts&) const = default;
-    } counts;
-    std::vector<engine::Connection> connections;
+    using Counts = test::CalendarCounts;
+    test::CalendarCounter counter;
+    Counts& counts = counter.counts;
 
-    void SetUp() override {
-        ASSERT_TRUE(scene.reached);
-        connections.push_back(calendar_events::pauseDateTimer.Connect([this] { ++counts.pauseDate; }));
-        connections.push_back(calendar_events::startDateTimer.Connect([this] { ++counts.startDate; }));
-        connections.push_back(calendar_events::pauseMapTimer.Connect([this] { ++counts.pauseMap; }));
-        connections.push_back(calendar_events::startMapTimer.Connect([this] { ++counts.startMap; }));
-    }
+    void SetUp() override { ASSERT_TRUE(scene.reached); }
     void InArea(bool main, bool map, bool section) {
         area_flags::isMainGameArea = main;
         area_flags::isonMapArea = map;

@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/calendar/model/CalendarState.h"
@@ -103,6 +106,39 @@ protected:
             return root;
         });
         Finder::popupManager = host->GetComponent<PopupManager>();
+    }
+    // Every label of the chart in the world: tag frames and the figures' portraits and
+    // plates; the pairs that overlap, by name.
+    std::vector<std::string> OverlappingLabels() const {
+        struct Box {
+            std::string name;
+            engine::Rect r;
+        };
+        std::vector<Box> boxes;
+        std::vector<const SchoolHierarchy*> nodes{roster->schoolHierarchy.get()};
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            for (const auto& c : nodes[i]->Children) nodes.push_back(c.get());
+        for (const SchoolHierarchy* n : nodes) {
+            engine::SceneObject* o = n->Representation;
+            if (auto* g = o->GetComponent<GradeTag>()) boxes.push_back({*n->Name, g->rectPos->WorldRect()});
+            if (auto* c = o->GetComponent<SchoolTag>())
+                boxes.push_back({*n->Name, engine::RectTransform::Of(c->frame->Owner()).WorldRect()});
+            if (o->GetComponent<TeacherProfile>())
+                for (const char* part : {"Ring", "Plate"})
+                    boxes.push_back({*n->Name + "/" + part, o->Find(part)->GetComponent<engine::SpriteRenderer>()->Bounds()});
+        }
+        std::vector<std::string> out;
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const auto &p = boxes[a].r, &q = boxes[b].r;
+                const bool sameFigure = boxes[a].name.substr(0, boxes[a].name.find('/')) ==
+                                        boxes[b].name.substr(0, boxes[b].name.find('/')) &&
+                                        boxes[a].name.find('/') != std::string::npos;
+                if (sameFigure) continue;
+                if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height)
+                    out.push_back(boxes[a].name + " over " + boxes[b].name);
+            }
+        return out;
     }
     bool PopupOpen(PopupType type) const {
         for (const auto& p : Finder::popupManager->popupsOpened)
@@ -226,6 +262,17 @@ TEST_F(SchoolTest, ARestoreRebuildsTheCategoriesPlacesTeachersByCategoryAndWrite
         EXPECT_TRUE(node->Representation->IsChildOf(junior->Children[0]->Representation));
     EXPECT_EQ(CharacterDataListExtensions::CHARACTER_DATA_LIST(), saved);
     EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 0);
+    // A small school with a wide grade label: nothing overlaps.
+    const auto overlaps = OverlappingLabels();
+    EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+}
+
+TEST_F(SchoolTest, NoLabelOfAGrownSchoolOverlapsAnother) {
+    Start();
+    school_test::GrowSchool(*roster);
+    EXPECT_GE(roster->teacherObjects.size(), 30u);
+    const auto overlaps = OverlappingLabels();
+    EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " overlaps, first " << overlaps.front();
 }
 
 TEST_F(SchoolTest, ATeacherOfACategoryNotYetOpenJoinsTheNewestAndARestartKeepsItThere) {
@@ -362,6 +409,29 @@ TEST_F(SchoolTest, ATeacherOfFiftyNineRetiresAtTheYearChange) {
     EXPECT_TRUE(PopupOpen(PopupType::TeacherRetirePopup));
     EXPECT_EQ(PopupManager::PupupCount, 1);
     EXPECT_TRUE(calendar_state::isPaused);
+}
+
+TEST_F(SchoolTest, TappingAFigureOpensItsProfileAndPausesTheCalendar) {
+    StartNewSchool();
+    AddPopupManager();
+    int pauses = 0;
+    auto counting = calendar_events::pauseDateTimer.Connect([&] { ++pauses; });
+    engine::Camera& camera = *engine::Camera::Main();
+    app->Advance(1);  // the camera's glide to the new grade has ended
+    const Vec2 figure = Figure(1)->Owner().Position();
+    camera.Owner().SetPosition(figure);
+    app->Step();
+    const Vec2 screen = camera.WorldToScreen(figure);
+    // Pressed on the figure and released off it: nothing.
+    app->Press(screen);
+    app->Step();
+    app->Release(screen + Vec2{400, 0});
+    app->Step(2);
+    EXPECT_FALSE(PopupOpen(PopupType::teacherProfilePopup));
+    app->Tap(screen);
+    app->Step();
+    EXPECT_TRUE(PopupOpen(PopupType::teacherProfilePopup));
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(SchoolTest, EmojiShowForTheResultAndAllClearAfterASecondAndAHalf) {

@@ -95,6 +95,21 @@ TEST(HierarchyLayoutTest, SpacingComesFromTheValues) {
     EXPECT_FLOAT_EQ(at[3].position.y, -6);  // three levels of 2
 }
 
+TEST(HierarchyLayoutTest, AWideLabelKeepsItsNeighboursClear) {
+    // Elementary's grade label is six leaves wide though only two teachers stand under it.
+    const auto chart = Chart({{"Elementary", 2}, {"Junior", 1}});
+    const MinimumLeaves minimum = [](const SchoolHierarchy& n) { return n.Name == "Elementary grade" ? 6 : 1; };
+    std::map<std::string, Vec2> at;
+    for (const auto& p : LayOutHierarchy(*chart, {0, 0}, {}, kByName, minimum)) at[*p.node->Name] = p.position;
+    EXPECT_FLOAT_EQ(at["Junior"].x - at["Elementary"].x, 3 * (6 + 1) / 2.f);
+    // The teachers still stand centred under their grade, one spacing apart.
+    EXPECT_FLOAT_EQ(at["Elementary grade teacher 0"].x - at["Elementary grade"].x, -1.5f);
+    EXPECT_FLOAT_EQ(at["Elementary grade teacher 1"].x - at["Elementary grade"].x, 1.5f);
+    EXPECT_EQ(LeavesForLabel(6 * 2.85f, 3), 7);  // 17.1 wide and a gap of 1
+    EXPECT_EQ(LeavesForLabel(2.85f, 3), 2);
+    EXPECT_EQ(LeavesForLabel(0, 3), 1);
+}
+
 TEST(HierarchyLayoutTest, ElbowLinesDropRunAcrossAndDrop) {
     const auto toCategory = ConnectionPoints({0, 26.5f}, {-9, 18.5f}, true);
     EXPECT_EQ(toCategory[1], Vec2(0, 24.75f));

@@ -23,6 +23,11 @@ struct TeacherManagerValues {
     std::vector<HireAndEnroll> hireAndEnrollValues;
 };
 
+// The stand-alone sample chart.
+struct HierarchyManagerValues {
+    std::string lineColor = "#8FA3B8";
+};
+
 struct PointValues {
     float x = 0;
     float y = 0;
@@ -43,11 +48,23 @@ struct CameraValues {
     float lastMapZoom = 5;
 };
 
+// The maker's web site (a secure address, without a path) and the support address.
+struct ConstantsValues {
+    std::string webSite = "https://headofschool.example";
+    std::string supportMail = "support@headofschool.example";
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
     CameraValues cameraController;
+    HierarchyManagerValues hierarchyManager;
+    ConstantsValues constants;
 };
+
+// A secure web address of a site without a path ("https://host"): what the maker's
+// web site must be.
+bool IsSiteAddress(const std::string& site);
 
 // Reads the scene values file; false (with the reason, `values` untouched) when it is
 // missing or broken.
@@ -70,6 +87,13 @@ struct engine::RecordFields<game::TeacherManagerValues> {
                           Field("verticalSpacing", &T::verticalSpacing),
                           Field("lineColor", &T::lineColor),
                           Field("hireAndEnrollValues", &T::hireAndEnrollValues)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::HierarchyManagerValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("lineColor", &game::HierarchyManagerValues::lineColor)};
     }
 };
 
@@ -99,10 +123,20 @@ struct engine::RecordFields<game::CameraValues> {
 };
 
 template <>
+struct engine::RecordFields<game::ConstantsValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("webSite", &game::ConstantsValues::webSite),
+                          Field("supportMail", &game::ConstantsValues::supportMail)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
                           Field("teacherManager", &game::SceneValues::teacherManager),
-                          Field("cameraController", &game::SceneValues::cameraController)};
+                          Field("cameraController", &game::SceneValues::cameraController),
+                          Field("hierarchyManager", &game::SceneValues::hierarchyManager),
+                          Field("constants", &game::SceneValues::constants)};
     }
 };
