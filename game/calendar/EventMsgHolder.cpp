@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/calendar/DateTimeManager.h"
 #include "game/calendar/EventHaptics.h"
 #include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/StoryCursor.h"
@@ -10,6 +11,8 @@
 #include "game/calendar/model/LifeEventRequests.h"
 #include "game/content/TeacherKind.h"
 #include "game/persistence/PrefsData.h"
+#include "game/shell/Finder.h"
+#include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
 #include "game/shell/Utils.h"
 
@@ -58,7 +61,9 @@ void EventMsgHolder::OnClickOnAnswer() {
     if (e.isSpecialQna) {
         if (auto* reward = TeacherQnARewardPopup::Open()) reward->InitForSpecial(figure, teacher, outcome, event, retire);
     } else if (e.isFollowUpQna) {
-        story::OpenFollowUp();
+        Require(Finder::gameplayScreenHandler ? Finder::gameplayScreenHandler->dateTimeManager : nullptr,
+                "the calendar")
+            .GetFollowUpQnA();
     } else {
         if (auto* reward = TeacherQnARewardPopup::Open()) reward->Init(teacher, outcome, event);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/model/CalendarEvents.h"
+#include "game/calendar/model/CalendarState.h"
 #include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/shell/Finder.h"
@@ -15,12 +16,8 @@
 
 namespace game::story {
 
-namespace {
-int sequence = 0;
-}  // namespace
-
-int CurrentSequence() { return sequence; }
-void SetCurrentSequence(int number) { sequence = number; }
+int CurrentSequence() { return calendar_state::curruntSequence; }
+void SetCurrentSequence(int number) { calendar_state::curruntSequence = number; }
 
 TeacherManager* Roster() {
     return Finder::gameplayScreenHandler ? Finder::gameplayScreenHandler->teacherManager : nullptr;

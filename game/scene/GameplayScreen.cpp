@@ -5,6 +5,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/content/values/SceneValues.h"
 #include "game/interface/panels/FigurePopups.h"
+#include "game/scene/CalendarPill.h"
 #include "game/scene/SchoolArea.h"
 #include "game/shell/GameplayScreenHandler.h"
 
@@ -13,7 +14,6 @@ namespace game {
 using namespace engine;
 
 GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& values) {
-    // The calendar, the first to take its tuning from the scene values, joins here.
     SceneObject* screen = parent.CreateChild("GameplayScreen");
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
     screen->AddComponent<FigurePopups>();
@@ -27,6 +27,7 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValue
     BuildSchoolArea(*area, values);
     area->SetActive(false);
     handler.gameAreaObj = area;
+    handler.dateTimeManager = &BuildCalendar(*screen, values.dateTimeManager);
     screen->SetActive(false);
     return handler;
 }

@@ -5,21 +5,23 @@
 #include "game/scene/ProfilePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SettingsTemplates.h"
+#include "game/scene/TeacherSelectionTemplate.h"
 
 namespace game {
 
 std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
+        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
+        {PopupType::teacherQnARewardPopup, BuildRewardPopup},
+        {PopupType::TeacherRetirePopup, BuildRetirePopup},
+        {PopupType::teacherProfilePopup, BuildProfilePopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
         {PopupType::settings, BuildSettingsForm},
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
-        {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
-        {PopupType::teacherQnARewardPopup, BuildRewardPopup},
-        {PopupType::TeacherRetirePopup, BuildRetirePopup},
-        {PopupType::teacherProfilePopup, BuildProfilePopup},
     };
 }
 

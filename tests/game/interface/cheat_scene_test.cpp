@@ -72,7 +72,7 @@ TEST_F(CheatSceneTest, ADevelopersBuildAddsToTheStoredSchoolAndGoesBackToAFreshG
     EXPECT_EQ(runtime.SceneName(), kGameSceneName);
     EXPECT_TRUE(scene.app.AdvanceUntil(
         [] { return StateManager::curruntState == Finder::gameState->gamePlayState; }, 20));
-    EXPECT_EQ(PopupManager::PupupCount, 0);
+    EXPECT_EQ(PopupManager::PupupCount, 1);  // a fresh game opens with the choice of the principal
     EXPECT_EQ(DBRepo::GetCash(), cash + 2 * CheatPanel::kCash);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+namespace engine {
+class SceneObject;
+}
+namespace game {
+class DateTimeManager;
+struct CalendarValues;
+// The school calendar on the gameplay screen, with its pill under the top bar at the
+// right: the start/pause button and the date.
+DateTimeManager& BuildCalendar(engine::SceneObject& gameplayScreen, const CalendarValues& values);
+}  // namespace game
