@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
@@ -73,10 +74,13 @@ protected:
     std::vector<T*> Strips(game::TeacherLifeEventPopup& popup) const {
         return popup.messageStripHolder->Owner().template GetComponentsInChildren<T>();
     }
+    // A tap on the button as the player makes it, once the popups have grown in.
     void Click(engine::Button* button) {
         ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
-        app->Step(2);
+        app->Advance(0.6);
+        const auto tapped = engine::ClickButton(*app, button->Owner().Path());
+        ASSERT_TRUE(tapped) << tapped.message;
+        app->Step();
     }
     void Answer(std::size_t i) {
         auto* popup = Open<game::TeacherLifeEventPopup>();

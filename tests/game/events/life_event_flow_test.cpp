@@ -3,7 +3,9 @@
 // teacher, and a conversation step that nobody on staff owns.
 #include "EventsFixture.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 
@@ -200,6 +202,59 @@ TEST_F(EventsTest, AStepThatNobodyOnStaffOwnsIsLoggedSkippedAndTheCalendarGoesOn
     EXPECT_EQ(DBRepo::GetQnASequenceNumber(), 501);
     EXPECT_EQ(log.Count("Data error"), 2);
     EXPECT_EQ(starts, 2);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vec2 CentreOf(engine::SceneObject& object) { return engine::RectTransform::Of(object).ScreenRect().Center(); }
+
+TEST_F(EventsTest, HoldingTheHideButtonShowsTheSchoolBehindTheCard) {
+    auto event = EventOf(1, Regular);
+    ASSERT_NE(event, nullptr);
+    auto* popup = TeacherLifeEventPopup::Open(Figure(1), event, false);
+    ASSERT_NE(popup, nullptr);
+    app->Advance(0.6);
+    const engine::Vec2 eye = CentreOf(*popup->hideButton);
+    engine::PressScreen(*app, eye);
+    EXPECT_EQ(popup->canvasGroup->Alpha(), 0);
+    app->Advance(0.5);
+    EXPECT_EQ(popup->canvasGroup->Alpha(), 0);
+    engine::ReleaseScreen(*app, eye);
+    EXPECT_EQ(popup->canvasGroup->Alpha(), 1);
+    // Still the same event, nothing answered.
+    EXPECT_EQ(Open<TeacherLifeEventPopup>(), popup);
+}
+
+TEST_F(EventsTest, WithVibrationOffNoPulseIsGiven) {
+    PrefsData::VIBRATION_ENABLED.Set(false);
+    auto event = EventOf(1, Regular);
+    ASSERT_NE(event, nullptr);
+    services.Vibrator().Clear();
+    TeacherLifeEventPopup::Open(Figure(1), event, false);
+    app->Step();
+    Answer(0);
+    Ok();
+    EXPECT_TRUE(services.Vibrator().Calls().empty());
+}
+
+TEST_F(EventsTest, TheCalendarsFirstEventIsAnsweredAndTheCalendarGoesOn) {
+    calendar_events::startDateTimer.Raise();
+    ASSERT_TRUE(app->AdvanceUntil([&] { return Open<TeacherLifeEventPopup>() != nullptr; }, 10));
+    auto* popup = Open<TeacherLifeEventPopup>();
+    const int number = story::CurrentSequence();
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(calendar_state::isPaused);
+    auto event = roster->GetTeacherMatchedQnASequnce(number);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(popup->titleText->GetText(), event->title);
+    EXPECT_EQ(popup->teacherProfile, roster->GetTeacherWithMatchedQnASequnce(number));
+    Answer(1);
+    Ok();
+    EXPECT_EQ(DBRepo::GetQnASequenceNumber(), number);
+    EXPECT_FALSE(calendar_state::isPaused);
+    EXPECT_EQ(PopupManager::PupupCount, 0);
 }
 
 }  // namespace
