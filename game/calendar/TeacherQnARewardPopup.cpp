@@ -18,6 +18,7 @@
 #include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
+#include "game/shell/BottomBarEvents.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
@@ -165,6 +166,7 @@ void TeacherQnARewardPopup::CompleteHire() {
     if (isRetire) {
         TeacherProfile& figure = Require(teacherProfile, "the retiring figure");
         TeachersData& place = Require(figure.teacher.get(), "the retiring teacher");
+        if (place.sectionHead != SectionHeadType::none) bottom_bar_events::showSectionHeadBlip.Raise();
         // The successor takes the person, the look and the stats; the place in the
         // school, its parent and any building stay the retiring teacher's.
         place.sectionHead = teacher->sectionHead;

@@ -7,6 +7,7 @@
 #include "game/calendar/TeacherRetirePopup.h"
 #include "game/interface/panels/TeacherProfilePopup.h"
 #include "game/persistence/DBRepo.h"
+#include "game/shell/BottomBarEvents.h"
 
 using namespace game;
 using events_test::EventsTest;
@@ -17,6 +18,10 @@ namespace {
 TEST_F(EventsTest, ARetiringTeachersSuccessorTakesTheSixFieldsAndKeepsThePlace) {
     for (auto* f : roster->teacherObjects) f->teacher->Info->age = 30;
     Figure(1).teacher->Info->age = 59;
+    // A section head: the role is left empty and the bar's tab marked.
+    Figure(1).teacher->sectionHead = SectionHeadType::elementrySectionHead;
+    int blips = 0;
+    auto blip = bottom_bar_events::showSectionHeadBlip.Connect([&] { ++blips; });
     const auto place = Figure(1).teacher;
     const auto parentRef = place->teacherParentRefrenc;
     const auto levels = place->schoolLevel;
@@ -73,6 +78,7 @@ TEST_F(EventsTest, ARetiringTeachersSuccessorTakesTheSixFieldsAndKeepsThePlace) 
     EXPECT_EQ(place->Info->name, successor->Info->name);
     EXPECT_EQ(place->avatarID, successor->avatarID);
     EXPECT_EQ(place->sectionHead, SectionHeadType::none);
+    EXPECT_EQ(blips, 1);
     EXPECT_EQ(place->subjectStatdnQnAData->teacher, chain[0]->hireTeacher);
     EXPECT_EQ(place->subjectStatdnQnAData->iQ, float(numbers[0]));
     EXPECT_EQ(place->subjectStatdnQnAData->salaryPerMonth, float(numbers[3]));
