@@ -8,6 +8,7 @@
 #include "game/interface/panels/TeacherProfilePopup.h"
 #include "game/persistence/DBRepo.h"
 #include "game/shell/BottomBarEvents.h"
+#include "game/shell/TutorialFlags.h"
 
 using namespace game;
 using events_test::EventsTest;
@@ -118,11 +119,13 @@ TEST_F(EventsTest, TheProfileOfATeacherAndOfThePrincipal) {
     EXPECT_EQ(profile->salaryText->GetText(), "-$1.2K/m");
     EXPECT_EQ(profile->salaryText->GetColor(), style::negativeColor);
     EXPECT_TRUE(profile->salaryObj->ActiveSelf());
+    EXPECT_EQ(tutorial_flags::profilePopup.Get(), profile);
     // Taps on the school are not taken while it is open.
     EXPECT_FALSE(Finder::gameplayScreenHandler->canPlayerInteract);
     Click(profile->closeBtn);
     EXPECT_EQ(Open<TeacherProfilePopup>(), nullptr);
     EXPECT_EQ(starts, 1);
+    EXPECT_EQ(tutorial_flags::profilePopup.Get(), nullptr);
 
     Stats(0).enrollPerSec = -3;
     Figure(0).OnTapInterection();
