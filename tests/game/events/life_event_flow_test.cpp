@@ -153,10 +153,15 @@ TEST_F(EventsTest, ACalendarDrivenHireAddsTheChosenCandidateWithItsOwnNumbers) {
     EXPECT_EQ(story::CurrentSequence(), 8);
     ASSERT_NE(Open<TeacherLifeEventPopup>(), nullptr);
     EXPECT_EQ(roster->inGameTeachers.size(), 3u);
+    // The final step's outcome shows its school rows but applies none of them.
+    auto last = roster->GetTeacherMatchedQnASequnce(8);
+    last->resultsNrewards[0]->prestigeTotalImpact = 5;
+    last->resultsNrewards[0]->iQReward = 9;
     Answer(0);
     reward = Open<TeacherQnARewardPopup>();
     ASSERT_NE(reward, nullptr);
     EXPECT_FALSE(reward->nextQnAText->Owner().ActiveSelf());
+    EXPECT_EQ(RowTexts(*reward), (std::vector<std::string>{"+5 Perstige", "Total Perstige :  25"}));
     Ok();
 
     ASSERT_EQ(roster->inGameTeachers.size(), 4u);
