@@ -47,7 +47,7 @@ Autoplay::Autoplay(const std::string& policy, std::uint32_t seed) : policy_(Poli
     report_.policy = policy;
     report_.seed = seed;
     logSink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) ++report_.errorsLogged;
+        if (level == engine::LogLevel::Error) report_.CountError(std::string(line), engine::Time::time);
         if (line.find(kSkipLine) != std::string_view::npos) ++report_.eventsSkipped;
     });
 }

@@ -20,6 +20,16 @@ std::vector<std::string> MilestoneNames() {
 
 void Report::Reach(const std::string& name, double time) { milestones.try_emplace(name, time); }
 
+void Report::CountError(const std::string& line, double time) {
+    ++errorsLogged;
+    for (ErrorLine& e : errors)
+        if (e.line == line) {
+            ++e.count;
+            return;
+        }
+    errors.push_back({line, 1, time});
+}
+
 std::string ReportJson(const Report& report) {
     engine::JsonWriter w(2);
     w.BeginObject();
@@ -45,6 +55,19 @@ std::string ReportJson(const Report& report) {
     w.Int(report.eventsSkipped);
     w.Key("errors_logged");
     w.Int(report.errorsLogged);
+    w.Key("errors");
+    w.BeginArray();
+    for (const ErrorLine& e : report.errors) {
+        w.BeginObject();
+        w.Key("line");
+        w.String(e.line);
+        w.Key("count");
+        w.Int(e.count);
+        w.Key("first_at");
+        w.Double(Rounded(e.firstAt));
+        w.EndObject();
+    }
+    w.EndArray();
     w.Key("longest_stall_seconds");
     w.Double(Rounded(report.longestStallSeconds));
     w.Key("calendar_restarts");

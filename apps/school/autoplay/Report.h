@@ -17,6 +17,13 @@ struct Sample {
     double prestige = 0;
 };
 
+// One error line of the log with how often it came and when first.
+struct ErrorLine {
+    std::string line;
+    int count = 0;
+    double firstAt = 0;
+};
+
 struct Report {
     std::string policy;
     std::uint32_t seed = 0;
@@ -25,6 +32,7 @@ struct Report {
     int eventsShown = 0;
     int eventsSkipped = 0;
     int errorsLogged = 0;
+    std::vector<ErrorLine> errors;  // distinct lines, in the order first seen
     // The longest stretch with no popup open and no day passing.
     double longestStallSeconds = 0;
     // Times the bot pressed start because the calendar sat paused with nothing open.
@@ -35,6 +43,7 @@ struct Report {
 
     // Sets the milestone the first time only.
     void Reach(const std::string& name, double time);
+    void CountError(const std::string& line, double time);
 };
 
 // The report as JSON: milestones not reached are null.
