@@ -1,10 +1,13 @@
 // Drawing one frame with the SDL backend's software renderer in a 540 x 960 window under
-// Xvfb (started here when DISPLAY is not set): 300 sprites from SVG, 100 labels of two
-// colour runs and 80 elbow lines, all on screen.
+// Xvfb (started here when DISPLAY is not set). The made-up frame has 300 sprites from
+// SVG, 100 labels of two colour runs and 80 elbow lines, all on screen.
 //   BM_DrawFrame:          the DrawList executed into the window's pixels (caches warm).
 //   BM_DrawFrameAndPresent: the same, then shown on the X display.
 //   BM_DrawChangingLabels:  every label's text changes every frame, so all 100 are
 //                           rasterised again: the worst case of the label cache.
+//   BM_DrawGameplayFrame:  the game's own gameplay screen as a new game shows it, its
+//                           DrawList collected from the real scene run headless to 12 s,
+//                           at the starting, the closest and the farthest zoom.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -15,7 +18,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/platform/ScopedServices.h"
+#include "engine/ui/DrawCollector.h"
+#include "engine/world/Camera.h"
+#include "game/scene/GameScene.h"
 #include "tests/visual/XvfbDisplay.h"
 
 namespace {
@@ -63,8 +71,9 @@ public:
         std::filesystem::remove_all(dir_);
     }
 
-    void Draw() {
-        drawer_->Draw(list_, Color::FromRgb(0xEAF6FF));
+    void Draw() { Draw(list_); }
+    void Draw(const DrawList& list) {
+        drawer_->Draw(list, Color::FromRgb(0xEAF6FF));
         SDL_RenderFlush(renderer_);
     }
     void Present() { SDL_RenderPresent(renderer_); }
@@ -156,6 +165,40 @@ void BM_DrawChangingLabels(benchmark::State& state) {
     scene.ChangeLabels(0);
 }
 BENCHMARK(BM_DrawChangingLabels)->Unit(benchmark::kMillisecond);
+
+// The game scene run headless on a 540 x 960 screen until it has entered gameplay.
+Runtime& Gameplay() {
+    static ScopedServices services;
+    static HeadlessApp app(0.01, kWidth, kHeight);
+    static bool started = [] {
+        game::BuildGameScene(app.GetRuntime());
+        app.Advance(12);
+        return true;
+    }();
+    (void)started;
+    return app.GetRuntime();
+}
+
+// The argument is the camera's orthographic size: 9 as the game starts, 2 and 10 the
+// closest and farthest zooms.
+void BM_DrawGameplayFrame(benchmark::State& state) {
+    Scene& scene = TheScene();
+    Runtime& runtime = Gameplay();
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        state.SkipWithError("the gameplay screen has no camera");
+        return;
+    }
+    camera->orthographicSize = float(state.range(0));
+    DrawList list;
+    CollectDrawList(runtime, list);
+    scene.Draw(list);  // makes the tiles this view shows
+    for (auto _ : state) scene.Draw(list);
+    state.counters["commands"] = scene.Drawer().DrawnCount();
+    state.counters["tiles"] = double(scene.Drawer().Tiles().TileCount());
+}
+BENCHMARK(BM_DrawGameplayFrame)->ArgName("size")->Arg(9)->Arg(2)->Arg(10)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

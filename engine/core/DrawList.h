@@ -59,6 +59,9 @@ struct DrawCommand {
     std::vector<Vec2> points;
     float startWidth = 1, endWidth = 1;  // screen pixels
     Color startColor, endColor;
+
+    // Sprites compare by identity: the loader hands out one per file and options.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Sorting layers in draw order; the tutorial draws above everything else.
@@ -74,13 +77,25 @@ struct SortingLayers {
 
 class DrawList {
 public:
-    void Clear() { commands_.clear(); }
+    void Clear() {
+        commands_.clear();
+        prepares_.clear();
+    }
     void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     std::vector<DrawCommand>& Commands() { return commands_; }
 
+    // Commands that coming frames are expected to draw, handed over ahead of time so a
+    // backend can get their pictures ready (a loading screen's work); none is drawn.
+    void AddPrepare(DrawCommand command) { prepares_.push_back(std::move(command)); }
+    const std::vector<DrawCommand>& Prepares() const { return prepares_; }
+
+    // Whether the two lists draw the same picture; what they prepare does not count.
+    bool DrawsSameAs(const DrawList& other) const { return commands_ == other.commands_; }
+
 private:
     std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> prepares_;
 };
 
 }  // namespace engine

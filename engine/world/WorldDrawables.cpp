@@ -6,6 +6,7 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Runtime.h"
+#include "engine/world/ArtPreloader.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldRenderer.h"
 
@@ -30,11 +31,20 @@ struct Item {
 struct Walk {
     const WorldView& view;
     std::vector<Item>& items;
+    // Preparing walks a hidden subtree: its objects count as shown when active themselves.
+    bool preparing = false;
+    std::vector<const SceneObject*> preloads = {};
     std::uint32_t sequence = 0;
 
     void Visit(const SceneObject& object, const WorldPose& pose) {
         if (pose.IsHidden()) return;
         for (auto& component : object.Components()) {
+            if (auto* p = dynamic_cast<const ArtPreloader*>(component.get())) {
+                SceneObject* target = p->target.Get();
+                if (!preparing && p->Enabled() && target && !target->IsPendingDestroy())
+                    preloads.push_back(target);
+                continue;
+            }
             auto* r = dynamic_cast<const WorldRenderer*>(component.get());
             if (!r || !r->Enabled() || r->IsPendingDestroy()) continue;
             std::uint32_t at = sequence++;
@@ -42,9 +52,15 @@ struct Walk {
             items.push_back({r->SortingLayerValue(), r->SortingOrder(), at, r, pose});
         }
         for (auto& child : object.Children())
-            if (child->ActiveInHierarchy()) Visit(*child, pose.Child(*child));
+            if (preparing ? child->ActiveSelf() : child->ActiveInHierarchy())
+                Visit(*child, pose.Child(*child));
     }
 };
+
+void AddInOrder(std::vector<Item>& items, const WorldView& view, DrawList& out) {
+    std::sort(items.begin(), items.end());
+    for (const Item& item : items) item.renderer->AddCommands(item.pose, view, out);
+}
 
 }  // namespace
 
@@ -56,7 +72,6 @@ void CollectWorldDrawables(Runtime& runtime, const Camera& camera, DrawList& out
     Walk walk{view, items};
     for (SceneObject* root : {&runtime.SceneRoot(), &runtime.PersistentRoot()})
         walk.Visit(*root, WorldPose::Of(*root));
-    std::sort(items.begin(), items.end());
 
     auto& commands = out.Commands();
     commands.reserve(commands.size() + items.size() + 1);
@@ -66,7 +81,16 @@ void CollectWorldDrawables(Runtime& runtime, const Camera& camera, DrawList& out
         background.color = camera.backgroundColor;
         out.Add(std::move(background));
     }
-    for (const Item& item : items) item.renderer->AddCommands(item.pose, view, out);
+    AddInOrder(items, view, out);
+
+    for (const SceneObject* target : walk.preloads) {
+        std::vector<Item> hidden;
+        Walk prepare{view, hidden, true};
+        prepare.Visit(*target, WorldPose::Of(*target));
+        DrawList prepared;
+        AddInOrder(hidden, view, prepared);
+        for (DrawCommand& c : prepared.Commands()) out.AddPrepare(std::move(c));
+    }
 }
 
 }  // namespace engine

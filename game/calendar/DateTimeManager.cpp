@@ -11,7 +11,7 @@
 #include "game/calendar/StoryCursor.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/model/CalendarRules.h"
-#include "game/calendar/model/LifeEventRequests.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/camera/CameraController.h"
 #include "game/content/values/SceneValues.h"
 #include "game/content/TeacherKind.h"
@@ -118,9 +118,9 @@ Routine DateTimeManager::DaySequence() {
     co_await Wait(0.5);
     // A new player's first event comes with the tutorial's lesson, once there is a
     // tutorial to give it.
-    if (PrefsData::TutorialPhase.Get() == 0 && tutorial_requests::QnATutirial.HasSubscribers()) {
+    if (PrefsData::TutorialPhase.Get() == 0 && tutorial_calls::QnATutirial.HasSubscribers()) {
         tutorial_flags::userClicked = false;
-        tutorial_requests::QnATutirial.Raise();
+        tutorial_calls::QnATutirial.Raise();
         co_await Until([] { return tutorial_flags::userClicked; });
     }
     if (!figure->IsPrincipal()) {

@@ -2,15 +2,18 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/calendar/DateTimeManager.h"
 #include "game/calendar/EventHaptics.h"
 #include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/StoryCursor.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/TeacherQnARewardPopup.h"
-#include "game/calendar/model/LifeEventRequests.h"
 #include "game/content/TeacherKind.h"
 #include "game/persistence/PrefsData.h"
+#include "game/shell/Finder.h"
+#include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/shell/Utils.h"
 
 namespace game {
@@ -46,7 +49,7 @@ void EventMsgHolder::SpcialQnAInit(const std::string& msg, std::shared_ptr<Resul
 
 void EventMsgHolder::OnClickOnAnswer() {
     MediumImpactPulse();
-    if (PrefsData::TutorialPhase.Get() == 0) tutorial_requests::ShowResultTutorial.Raise();
+    if (PrefsData::TutorialPhase.Get() == 0) tutorial_calls::ShowResultTutorial.Raise();
     // The strip goes with its popup; what the next step needs is kept here.
     const auto event = qnA;
     const auto outcome = resultnReward;
@@ -58,7 +61,9 @@ void EventMsgHolder::OnClickOnAnswer() {
     if (e.isSpecialQna) {
         if (auto* reward = TeacherQnARewardPopup::Open()) reward->InitForSpecial(figure, teacher, outcome, event, retire);
     } else if (e.isFollowUpQna) {
-        story::OpenFollowUp();
+        Require(Finder::gameplayScreenHandler ? Finder::gameplayScreenHandler->dateTimeManager : nullptr,
+                "the calendar")
+            .GetFollowUpQnA();
     } else {
         if (auto* reward = TeacherQnARewardPopup::Open()) reward->Init(teacher, outcome, event);
     }

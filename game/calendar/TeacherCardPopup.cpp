@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/interface/PopupManager.h"
@@ -25,6 +27,13 @@ void TeacherCardPopup::ShowHeader(const std::string& title, const std::string& n
     Require(playerName, "playerName").SetText(name);
     Require(teacherIcon, "teacherIcon")
         .SetSprite(TeacherPortrait(Require(Finder::characterAvatarAsset, "Finder.characterAvatarAsset"), teacher));
+}
+
+void TeacherCardPopup::FitCard(engine::SceneObject* card, float above, const engine::VerticalLayoutGroup* stack,
+                               float below) {
+    if (!card || !stack) return;
+    engine::RectTransform& rect = engine::RectTransform::Of(*card);
+    rect.SetSizeDelta({rect.SizeDelta().x, above + stack->PreferredHeight() + below});
 }
 
 void TeacherCardPopup::DeclareReferences(ReferenceList& list) const {

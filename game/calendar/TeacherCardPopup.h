@@ -12,6 +12,7 @@ class CanvasGroup;
 class Image;
 class SceneObject;
 class Text;
+class VerticalLayoutGroup;
 }  // namespace engine
 
 namespace game {
@@ -36,6 +37,8 @@ public:
 protected:
     // The title, a name line and the record's portrait.
     void ShowHeader(const std::string& title, const std::string& name, const TeachersData& teacher);
+    // Sizes `card` to what stands above `stack`, the stack's strips or rows, and a margin.
+    static void FitCard(engine::SceneObject* card, float above, const engine::VerticalLayoutGroup* stack, float below);
 };
 
 }  // namespace game

@@ -65,7 +65,7 @@ void TeacherLifeEventPopup::Init(TeacherProfile* figure, std::shared_ptr<QnA> qN
     const bool answers = event.isFollowUpQna || !event.isSpecialQna;
     if (answers) MakeAnswerStrips(event, qNaData);
     Require(messageStripHolder, "messageStripHolder").SetPaddingTop(event.isSpecialQna ? kInsetHire : kInsetRegular);
-    FitCard();
+    FitCard(card, cardHeightAboveStrips, messageStripHolder, cardMarginBelowStrips);
 }
 
 void TeacherLifeEventPopup::InitForSpecial(TeacherProfile* figure, std::shared_ptr<TeachersData> teachersData,
@@ -85,12 +85,15 @@ void TeacherLifeEventPopup::InitForSpecial(TeacherProfile* figure, std::shared_p
             strip.SpcialQnAInit(event.answers[i], i < event.resultsNrewards.size() ? event.resultsNrewards[i] : nullptr,
                                 figure, teacher, qNaData, this, retire);
         }
-    FitCard();
+    FitCard(card, cardHeightAboveStrips, messageStripHolder, cardMarginBelowStrips);
 }
 
 SceneObject& TeacherLifeEventPopup::NewStrip(const Template& strip, const char* name) {
     if (!strip) throw MissingReference(std::string("TeacherLifeEventPopup's ") + name + " template");
-    SceneObject* object = Owner().GetRuntime().Instantiate(strip, &Require(messageStripHolder, "messageStripHolder").Owner());
+    SceneObject& holder = Require(messageStripHolder, "messageStripHolder").Owner();
+    SceneObject* object = Owner().GetRuntime().Instantiate(strip, &holder);
+    // Numbered from 1 in their order, so that each strip can be named on its own.
+    object->SetName(object->Name() + std::to_string(holder.ChildCount()));
     object->SetActive(true);
     return *object;
 }
@@ -125,13 +128,6 @@ void TeacherLifeEventPopup::MakeCandidateStrips(const std::shared_ptr<QnA>& even
         else
             strip.Init(candidates[i], event, this, candidates, false);
     }
-}
-
-void TeacherLifeEventPopup::FitCard() {
-    if (!card || !messageStripHolder) return;
-    RectTransform& rect = RectTransform::Of(*card);
-    const float strips = messageStripHolder->PreferredHeight();
-    rect.SetSizeDelta({rect.SizeDelta().x, cardHeightAboveStrips + strips + cardMarginBelowStrips});
 }
 
 void TeacherLifeEventPopup::DeclareReferences(ReferenceList& list) const {

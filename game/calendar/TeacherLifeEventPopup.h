@@ -56,7 +56,6 @@ private:
     engine::SceneObject& NewStrip(const engine::Template& strip, const char* name);
     void MakeAnswerStrips(const QnA& event, const std::shared_ptr<QnA>& shared);
     void MakeCandidateStrips(const std::shared_ptr<QnA>& event, bool retire);
-    void FitCard();
 };
 
 }  // namespace game

@@ -15,13 +15,14 @@
 #include "game/calendar/StoryCursor.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/model/CalendarEvents.h"
-#include "game/calendar/model/LifeEventRequests.h"
 #include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
+#include "game/shell/BottomBarEvents.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/shell/Utils.h"
 #include "game/staff/TeacherManager.h"
 #include "game/staff/TeacherProfile.h"
@@ -110,15 +111,8 @@ void TeacherQnARewardPopup::MakeRows(const std::vector<OutcomeRow>& rows) {
         }
         Require(object->GetComponent<ResultHolder>(), "a row's ResultHolder").Init(icon, row.change, row.value);
     }
-    FitCard();
-}
-
-void TeacherQnARewardPopup::FitCard() {
-    if (!card || !container) return;
-    auto* layout = container->GetComponent<VerticalLayoutGroup>();
-    if (!layout) return;
-    RectTransform& rect = RectTransform::Of(*card);
-    rect.SetSizeDelta({rect.SizeDelta().x, cardHeightAboveRows + layout->PreferredHeight() + cardMarginBelowRows});
+    FitCard(card, cardHeightAboveRows, container ? container->GetComponent<VerticalLayoutGroup>() : nullptr,
+            cardMarginBelowRows);
 }
 
 void TeacherQnARewardPopup::OnClickOkButton() {
@@ -131,7 +125,7 @@ void TeacherQnARewardPopup::OnClickOkButton() {
     Hide();
     if (PrefsData::TutorialPhase.Get() == 0) {
         PrefsData::TutorialPhase.Set(1);  // this write also flushes the store
-        tutorial_requests::ShowEndQnATutorial.Raise();
+        tutorial_calls::ShowEndQnATutorial.Raise();
     }
 }
 
@@ -172,6 +166,7 @@ void TeacherQnARewardPopup::CompleteHire() {
     if (isRetire) {
         TeacherProfile& figure = Require(teacherProfile, "the retiring figure");
         TeachersData& place = Require(figure.teacher.get(), "the retiring teacher");
+        if (place.sectionHead != SectionHeadType::none) bottom_bar_events::showSectionHeadBlip.Raise();
         // The successor takes the person, the look and the stats; the place in the
         // school, its parent and any building stay the retiring teacher's.
         place.sectionHead = teacher->sectionHead;

@@ -73,7 +73,6 @@ protected:
 
 private:
     void MakeRows(const std::vector<OutcomeRow>& rows);
-    void FitCard();
     void ApplyOutcome();
     void NextHireStep();
     void CompleteHire();

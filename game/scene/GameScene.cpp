@@ -1,17 +1,19 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Runtime.h"
-#include "game/scene/CameraRig.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/world/ArtPreloader.h"
 #include "game/interface/Constants.h"
+#include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/PopupCanvasTemplate.h"
 #include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
-#include "game/shell/flow/GameManager.h"
-#include "game/shell/flow/GameState.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GameState.h"
 #include "game/shell/flow/SplashScreenHandler.h"
 
 namespace game {
@@ -37,6 +39,9 @@ void BuildGameScene(Runtime& runtime) {
         main.cameraController = &BuildCameraRig(*root, *main.gameplayScreenHandler, values);
         main.popupManager = &BuildPopupManager(*root);
         main.soundManager = &BuildSoundManager(*root);
+        // While the splash's loading bar shows, the grounds get ready to draw.
+        main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
+            main.gameplayScreenHandler->gameAreaObj;
 
         root->CreateChild("GameManager")->AddComponent<GameManager>();
         return root;

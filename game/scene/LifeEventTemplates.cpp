@@ -47,6 +47,8 @@ PopupCard CardWithHide(SceneObject& parent, const char* name, float height, cons
     SceneObject& hide = parts::TitleBarIcon(*card.card, "HideButton", "art/ui/eye.svg", true);
     hide.AddComponent<HoldToHide>().popup = &popup;
     popup.hideButton = &hide;
+    // The title keeps clear of the button.
+    RectTransform::Of(card.title->Owner()).Stretch(parts::kTitleBarIconRoom, 0, parts::kTitleBarIconRoom, 0);
     return card;
 }
 
@@ -144,7 +146,7 @@ SceneObject* BuildCandidateStrip(SceneObject& parent) {
 }
 
 SceneObject* BuildLifeEventPopup(SceneObject& parent) {
-    constexpr float kStripsTop = 800;
+    constexpr float kStripsTop = 830;  // a hire question's inset of -25 stays clear of the question
     PopupCard card = CardWithHide(parent, "TeacherLifeEventPopup", 1300, "", Attach<TeacherLifeEventPopup>);
     auto& popup = *card.root->GetComponent<TeacherLifeEventPopup>();
     popup.popupType = PopupType::teacherLifeEventPopup;
@@ -164,8 +166,11 @@ SceneObject* BuildLifeEventPopup(SceneObject& parent) {
     return card.root;
 }
 
-SceneObject* BuildChangeRow(SceneObject& parent) {
-    SceneObject& root = CreateUiObject(parent, "ChangeRow");
+namespace {
+
+// A row of the outcome: a soft grey band with the icon at its left.
+ResultHolder& Row(SceneObject& parent, const char* name) {
+    SceneObject& root = CreateUiObject(parent, name);
     RectTransform::Of(root).Place({0.5f, 1}, {kInner, kRowHeight});
     root.AddComponent<LayoutElement>().SetPreferredHeight(kRowHeight);
     auto& back = root.AddComponent<Image>();
@@ -178,29 +183,24 @@ SceneObject* BuildChangeRow(SceneObject& parent) {
     row.resultIcon->SetPreserveAspect(true);
     row.resultIcon->SetRaycastTarget(false);
     parts::PlaceTopLeft(row.resultIcon->Owner(), 22, 16, 72, 72);
-    row.impactedValueText = &Label(root, "Change", style::bodyText.Sized(34), 112, 12, 300, 80);
+    return row;
+}
+
+}  // namespace
+
+SceneObject* BuildChangeRow(SceneObject& parent) {
+    ResultHolder& row = Row(parent, "ChangeRow");
+    row.impactedValueText = &Label(row.Owner(), "Change", style::bodyText.Sized(34), 112, 12, 300, 80);
     row.impactedValueText->SetWeight(FontWeight::Bold);
-    row.valueText = &Label(root, "Value", style::bodyText.Sized(32), 400, 12, 420, 80, HAlign::Right);
-    return &root;
+    row.valueText = &Label(row.Owner(), "Value", style::bodyText.Sized(32), 400, 12, 420, 80, HAlign::Right);
+    return &row.Owner();
 }
 
 SceneObject* BuildRateRow(SceneObject& parent) {
-    SceneObject& root = CreateUiObject(parent, "RateRow");
-    RectTransform::Of(root).Place({0.5f, 1}, {kInner, kRowHeight});
-    root.AddComponent<LayoutElement>().SetPreferredHeight(kRowHeight);
-    auto& back = root.AddComponent<Image>();
-    back.SetSprite(art::Panel());
-    back.SetType(ImageType::Sliced);
-    back.SetColor(parts::kSoftGrey);
-    back.SetRaycastTarget(false);
-    auto& row = root.AddComponent<ResultHolder>();
-    row.resultIcon = &CreateImage(root, "Icon");
-    row.resultIcon->SetPreserveAspect(true);
-    row.resultIcon->SetRaycastTarget(false);
-    parts::PlaceTopLeft(row.resultIcon->Owner(), 22, 16, 72, 72);
-    row.valueText = &Label(root, "Value", style::bodyText.Sized(36), 112, 12, 700, 80, HAlign::Center);
+    ResultHolder& row = Row(parent, "RateRow");
+    row.valueText = &Label(row.Owner(), "Value", style::bodyText.Sized(36), 112, 12, 700, 80, HAlign::Center);
     row.valueText->SetWeight(FontWeight::Bold);
-    return &root;
+    return &row.Owner();
 }
 
 SceneObject* BuildRewardPopup(SceneObject& parent) {

@@ -31,6 +31,9 @@ engine::Image& Portrait(engine::SceneObject& parent, float centreX, float top, f
 engine::SceneObject& TitleBarIcon(engine::SceneObject& card, const std::string& name, const char* sprite,
                                   bool left);
 
+// How far a title keeps from the card's sides when the bar holds an icon button.
+inline constexpr float kTitleBarIconRoom = 130;
+
 // The soft grey behind questions and descriptions, and the light face of strips.
 inline constexpr engine::Color kSoftGrey = engine::Color::FromRgb(0xF1F4F8);
 inline constexpr engine::Color kStripFace = engine::Color::FromRgb(0xEEF4FE);

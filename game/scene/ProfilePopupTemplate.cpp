@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/interface/Style.h"
@@ -31,12 +32,13 @@ Text& Stat(SceneObject& parent, const char* name, const char* caption, float lef
 
 SceneObject* BuildProfilePopup(SceneObject& parent) {
     constexpr float kTop = kPopupTitleBarHeight;
-    PopupCard card = BuildPopupCard(parent, "TeacherProfilePopup", 1240, "");
+    PopupCard card = BuildPopupCard(parent, "TeacherProfilePopup", 1050, "");
     auto& popup = card.root->AddComponent<TeacherProfilePopup>();
     popup.popupType = PopupType::teacherProfilePopup;
     popup.titleText = card.title;
     SceneObject& close = parts::TitleBarIcon(*card.card, "CloseButton", "art/ui/close.svg", false);
     popup.closeBtn = &close.AddComponent<Button>();
+    RectTransform::Of(card.title->Owner()).Stretch(parts::kTitleBarIconRoom, 0, parts::kTitleBarIconRoom, 0);
 
     SceneObject& c = *card.card;
     popup.teacherIcon = &parts::Portrait(c, kSide + 130, kTop + 40, 240);

@@ -3,6 +3,7 @@
 // top: draws DrawLists without any window, and reads pixels back in the engine's
 // coordinates (origin at the lower left).
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
@@ -66,6 +67,10 @@ public:
         const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) +
                         std::ptrdiff_t(row) * surface_->pitch;
         return Rgba::Of(reinterpret_cast<const std::uint32_t*>(p)[x]);
+    }
+
+    bool SavePng(const std::string& path) const {
+        return IMG_SavePNG(surface_.get(), path.c_str()) == 0;
     }
 
     // How many pixels of the box (engine coordinates) differ from `background`.

@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/SdlServices.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/TempDir.h"
@@ -159,6 +160,14 @@ void Push(SDL_Event e) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
+void PushWindowEvent(SDL_Window* window, SDL_WindowEventID event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = Uint8(event);
+    e.window.windowID = SDL_GetWindowID(window);
+    Push(e);
+}
+
 TEST_F(WindowTest, SdlEventsBecomeInputAndApplicationEvents) {
     auto opened = SdlApp::Open(Options());
     ASSERT_TRUE(opened.app) << opened.error;
@@ -201,11 +210,7 @@ TEST_F(WindowTest, SdlEventsBecomeInputAndApplicationEvents) {
     Push(app1);  // told twice, passed on once
     app1.type = SDL_APP_DIDENTERFOREGROUND;
     Push(app1);
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    focus.window.windowID = SDL_GetWindowID(app.Window());
-    Push(focus);
+    PushWindowEvent(app.Window(), SDL_WINDOWEVENT_FOCUS_LOST);
     app.Step(0.01f);
     // The window system may still be giving the new window the focus.
     std::erase(events.seen, "focus");
@@ -246,6 +251,58 @@ TEST_F(WindowTest, TypedTextReachesTheFocusedField) {
     EXPECT_EQ(typed[0].text, "h\xC3\xA9");
     EXPECT_EQ(typed[1].kind, engine::TextInputEvent::Kind::Backspace);
     EXPECT_EQ(typed[2].kind, engine::TextInputEvent::Kind::Submit);
+}
+
+TEST_F(WindowTest, AFrameThatWouldLookTheSameIsNotDrawnAgain) {
+    SdlOptions o = Options();
+    std::uint32_t shade = 0x4C8BF5;
+    o.collect = [&](engine::Runtime&, engine::DrawList& list) {
+        list.Add(test::Box({100, 300, 340, 200}, Color::FromRgb(shade)));
+    };
+    auto opened = SdlApp::Open(o);
+    ASSERT_TRUE(opened.app) << opened.error;
+    SdlApp& app = *opened.app;
+    app.Step(0.01f);
+    EXPECT_TRUE(app.DrawIfChanged()) << "the first frame";
+    for (int i = 0; i < 3; ++i) {
+        app.Step(0.01f);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
+        app.DrawIfChanged();
+    }
+    app.Step(0.01f);
+    EXPECT_FALSE(app.DrawIfChanged());
+    shade = 0xF5B301;
+    app.Step(0.01f);
+    EXPECT_TRUE(app.DrawIfChanged());
+    int w = 0, h = 0;
+    auto pixels = app.ReadPixels(w, h);
+    ASSERT_EQ(pixels.size(), 540u * 960u);
+    EXPECT_TRUE(Rgba::Of(pixels[std::size_t(960 - 400) * 540 + 270]).Near(Rgba::Rgb(shade), 2));
+    app.Step(0.01f);
+    EXPECT_FALSE(app.DrawIfChanged());
+
+    PushWindowEvent(app.Window(), SDL_WINDOWEVENT_EXPOSED);
+    app.Step(0.01f);
+    EXPECT_TRUE(app.DrawIfChanged()) << "the window lost its pixels";
+    app.Step(0.01f);
+    EXPECT_FALSE(app.DrawIfChanged());
+}
+
+TEST_F(WindowTest, ARealTimeRunKeepsItsFrameRateButDrawsOnlyWhatChanged) {
+    SdlOptions o = Options();
+    o.quitAfter = 0.5;
+    o.collect = [](engine::Runtime&, engine::DrawList& list) {
+        list.Add(test::Box({100, 300, 340, 200}, Color::FromRgb(0x4C8BF5)));
+    };
+    engine::LogCapture log;
+    EXPECT_EQ(engine::RunSdl(o, {}), 0);
+    long frames = -1, drawn = -1;
+    for (const auto& line : log.Lines())
+        if (std::sscanf(line.text.c_str(), "frames: %ld in %*f s, %ld drawn", &frames, &drawn) == 2)
+            break;
+    EXPECT_GE(frames, 10) << "updates run at the display's rate";
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3) << "an unchanging frame is drawn once (and again if the window asks)";
 }
 
 TEST_F(WindowTest, ResizingTheWindowResizesTheScreen) {

@@ -1,8 +1,6 @@
 #include "engine/backend/sdl/Fonts.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/backend/sdl/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -12,13 +10,11 @@ constexpr std::int64_t kKeepFrames = 600;
 
 Fonts::Fonts(FontFiles files) : paths_{files.regular, files.bold, files.black} {}
 
-const std::vector<unsigned char>* Fonts::Data(FontWeight weight) {
+const std::string* Fonts::Data(FontWeight weight) {
     auto i = std::size_t(weight);
     if (!tried_[i]) {
         tried_[i] = true;
-        std::ifstream file(paths_[i], std::ios::binary);
-        if (file)
-            data_[i].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        ReadWholeFile(paths_[i], data_[i]);
         if (data_[i].empty())
             Log::Error("text: font file " + paths_[i] +
                        " is missing or empty; its labels are not drawn");

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/DrawList.h"
@@ -34,10 +33,10 @@ private:
         FontPtr font;
         std::int64_t lastUsed = 0;
     };
-    const std::vector<unsigned char>* Data(FontWeight weight);
+    const std::string* Data(FontWeight weight);
 
     std::array<std::string, 3> paths_;
-    std::array<std::vector<unsigned char>, 3> data_;
+    std::array<std::string, 3> data_;
     std::array<bool, 3> tried_{};
     std::array<bool, 3> reported_{};
     std::map<std::tuple<int, int, int>, Open> open_;

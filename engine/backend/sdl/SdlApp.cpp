@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/sdl/InputTranslator.h"
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -230,6 +231,10 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateSizes();
+                    redrawWanted_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redrawWanted_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     runtime_->SendApplicationFocus(true);
@@ -250,6 +255,8 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
         case SDL_RENDER_DEVICE_RESET:
             // Every texture is gone with the device; the caches start again.
             renderer_ = std::make_unique<sdl::SdlRenderer>(sdlRenderer_, options_.fonts);
+            renderer_->SetBackgroundArt(backgroundArt_);
+            redrawWanted_ = true;
             break;
         case SDL_TEXTINPUT:
             if (TextInput::Active()) TextInput::QueueText(e.text.text);
@@ -277,13 +284,33 @@ void SdlApp::Step(double deltaSeconds) {
     if (runtime_->QuitRequested()) quit_ = true;
 }
 
-void SdlApp::Draw() {
-    drawList_.Clear();
+bool SdlApp::Collect() {
+    next_.Clear();
     if (options_.collect)
-        options_.collect(*runtime_, drawList_);
+        options_.collect(*runtime_, next_);
     else
-        CollectDrawList(*runtime_, drawList_);
+        CollectDrawList(*runtime_, next_);
+    bool changed = !drawn_ || !next_.DrawsSameAs(drawList_);
+    // The latest list stays at hand either way: what it prepares may differ.
+    std::swap(next_, drawList_);
+    return changed;
+}
+
+void SdlApp::Draw() {
+    Collect();
+    renderer_->Prepare(drawList_.Prepares());
     renderer_->Draw(drawList_, options_.background);
+    drawn_ = true;
+}
+
+bool SdlApp::DrawIfChanged() {
+    bool changed = Collect();
+    bool ready = renderer_->Prepare(drawList_.Prepares());
+    if (!changed && !ready && !redrawWanted_) return false;
+    renderer_->Draw(drawList_, options_.background);
+    drawn_ = true;
+    redrawWanted_ = false;
+    return true;
 }
 
 void SdlApp::Present() {
@@ -337,20 +364,28 @@ int SdlApp::RunScreenshot() {
 }
 
 int SdlApp::RunRealTime() {
+    // Real time never waits for a tile: they are made beside the frames.
+    backgroundArt_ = true;
+    renderer_->SetBackgroundArt(true);
     sdl::FramePacer pacer;
+    sdl::FrameStats stats;
     double last = NowSeconds();
     while (!quit_) {
         pacer.SetFrameRate(pacedRate_);
         double wait = pacer.WaitBeforeFrame(NowSeconds());
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         double now = NowSeconds();
+        stats.FrameStarted(now);
         double dt = std::min(now - last, kMaxFrameSeconds);
         last = now;
         Step(dt);
         if (options_.quitAfter && Time::Reached(*options_.quitAfter)) quit_ = true;
-        Draw();
-        Present();
+        if (DrawIfChanged()) {
+            Present();
+            stats.FrameDrawn();
+        }
     }
+    Log::Info(stats.Summary());
     runtime_->SendApplicationQuit();
     return 0;
 }

@@ -82,8 +82,13 @@ public:
 
     // One frame of `deltaSeconds` game time: SDL's events, input, the runtime's frame.
     void Step(double deltaSeconds);
-    // Collects the frame's DrawList and draws it, without presenting.
+    // Collects the frame's DrawList, gets what it prepares ready and draws it, without
+    // presenting.
     void Draw();
+    // Collects and prepares the frame's DrawList, and draws it only when it would show
+    // something else than the frame drawn last: its list changed, a picture the last one
+    // stood in for is ready, or the window needs its pixels again. True when it drew.
+    bool DrawIfChanged();
     void Present();
     const DrawList& LastDrawList() const { return drawList_; }
     // The drawn frame's pixels as 0xAARRGGBB, rows from the top. Call before Present.
@@ -99,6 +104,8 @@ private:
     void ApplyFrameRate();
     void SyncTextInput();
     void SetPaused(bool paused);
+    // Collects the frame's list; true when it draws something else than the last one.
+    bool Collect();
     int RunScreenshot();
     int RunRealTime();
 
@@ -113,7 +120,11 @@ private:
     std::unique_ptr<sdl::SdlRenderer> renderer_;
     std::unique_ptr<sdl::InputTranslator> input_;
     std::unique_ptr<Runtime> runtime_;
-    DrawList drawList_;
+    DrawList drawList_;  // the list drawn last
+    DrawList next_;      // this frame's, until it is drawn
+    bool drawn_ = false;
+    bool redrawWanted_ = true;  // the window lost or resized its pixels
+    bool backgroundArt_ = false;  // tiles made beside the frames (real time)
     bool quit_ = false;
     bool paused_ = false;
     bool textInput_ = false;

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <ranges>
 
+#include "engine/backend/sdl/ClippedCopy.h"
 #include "engine/backend/sdl/LineMesh.h"
 #include "engine/backend/sdl/NineSlice.h"
 
@@ -50,13 +51,25 @@ bool Overlaps(const Rect& a, const Rect& b) {
            b.y < a.y + a.height;
 }
 
+// The pixel format copies to the screen need no conversion from: the window's, or for a
+// renderer drawing into a surface of its own, the format pictures are built in.
+Uint32 ScreenFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    bool plain = SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format);
+    return plain ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
       sprites_(renderer),
-      labels_(renderer, fonts_) {}
+      tiles_(renderer, sprites_),
+      labels_(renderer, fonts_) {
+    tiles_.SetOpaqueFormat(ScreenFormat(renderer));
+}
 
 SDL_FRect SdlRenderer::ToSdl(const Rect& r) const {
     return {r.x, float(screenHeight_) - (r.y + r.height), r.width, r.height};
@@ -67,6 +80,19 @@ bool SdlRenderer::CoversScreen(const DrawCommand& c) const {
            c.rotationDegrees == 0 && !c.hasClip && c.rect.x <= 0 && c.rect.y <= 0 &&
            c.rect.x + c.rect.width >= float(screenWidth_) &&
            c.rect.y + c.rect.height >= float(screenHeight_);
+}
+
+SDL_FRect SdlRenderer::DrawBounds() const {
+    SDL_FRect screen{0, 0, float(screenWidth_), float(screenHeight_)};
+    if (!clipped_) return screen;
+    return Intersect(screen, {float(clip_.x), float(clip_.y), float(clip_.w), float(clip_.h)});
+}
+
+bool SdlRenderer::Tiled(const DrawCommand& c) {
+    if (!c.sprite || c.rotationDegrees != 0 || (c.sliced && !c.sprite->border.IsZero()) ||
+        !IsSvgPath(c.sprite->path))
+        return false;
+    return SpriteTiles::Wanted(sprites_.NaturalSize(*c.sprite), {c.rect.width, c.rect.height});
 }
 
 bool SdlRenderer::OnScreen(const DrawCommand& c) const {
@@ -125,9 +151,27 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
+    tiles_.EndFrame(screenWidth_, screenHeight_);
     sprites_.EndFrame();
     labels_.EndFrame();
     fonts_.EndFrame();
+}
+
+bool SdlRenderer::Prepare(const std::vector<DrawCommand>& commands) {
+    bool redraw = tiles_.Update();
+    SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
+    SDL_FRect screen{0, 0, float(screenWidth_), float(screenHeight_)};
+    for (const DrawCommand& c : commands) {
+        if (c.kind != DrawCommand::Kind::Image || !c.sprite || !OnScreen(c)) continue;
+        if (Tiled(c)) {
+            SDL_FRect bounds = screen;
+            if (c.hasClip) bounds = Intersect(bounds, ToSdl(c.clip));
+            tiles_.Prepare(*c.sprite, ToSdl(c.rect), bounds);
+        } else if (!c.sliced || c.sprite->border.IsZero()) {
+            sprites_.Get(*c.sprite, {c.rect.width, c.rect.height});
+        }
+    }
+    return redraw;
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
@@ -141,12 +185,37 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
         return;
     }
     if (c.sliced && !c.sprite->border.IsZero()) return DrawSliced(c);
+    if (Tiled(c)) return DrawTiled(c);
     SpriteTexture t = sprites_.Get(*c.sprite, {c.rect.width, c.rect.height});
     if (!t.texture) return;
     if (c.rotationDegrees != 0) return DrawQuad(c, t.texture);
     Tint(t.texture, c.color);
-    SDL_FRect dst = ToSdl(c.rect);
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    Copy(t.texture, t.width, t.height, ToSdl(c.rect));
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, int width, int height, SDL_FRect dst) {
+    auto copy = ClipCopy({0, 0, float(width), float(height)}, dst, DrawBounds());
+    if (copy) SDL_RenderCopyF(renderer_, texture, &copy->source, &copy->destination);
+}
+
+void SdlRenderer::DrawTiled(const DrawCommand& c) {
+    bool untinted = c.color.r >= 1 && c.color.g >= 1 && c.color.b >= 1 && c.color.a >= 1;
+    bool standIn = false;
+    for (const TilePiece& p : tiles_.Draw(*c.sprite, ToSdl(c.rect), DrawBounds())) {
+        if (p.clipped) {
+            // A stand-in covers just its tile; the command's own clip is already inside.
+            SDL_RenderSetClipRect(renderer_, &p.clip);
+            standIn = true;
+        } else if (standIn) {
+            SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+            standIn = false;
+        }
+        Tint(p.texture, c.color);
+        SDL_SetTextureBlendMode(p.texture, p.opaque && untinted ? SDL_BLENDMODE_NONE
+                                                                : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, p.texture, &p.source, &p.destination);
+    }
+    if (standIn) SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
 }
 
 void SdlRenderer::DrawSliced(const DrawCommand& c) {

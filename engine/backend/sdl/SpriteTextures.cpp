@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "engine/backend/sdl/FileBytes.h"
+#include "engine/backend/sdl/SvgRaster.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -47,12 +47,32 @@ SpriteTextures::File* SpriteTextures::Open(const std::string& path) {
     if (path.empty()) {
         Fail(file, path, "");
     } else if (file.svg) {
-        std::ifstream in(path, std::ios::binary);
-        if (in)
-            file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (file.text.empty()) Fail(file, path, "no such file, or it is empty");
+        auto text = std::make_shared<std::string>();
+        if (ReadWholeFile(path, *text) && !text->empty())
+            file.text = std::move(text);
+        else
+            Fail(file, path, "no such file, or it is empty");
     }
     return &file;
+}
+
+std::shared_ptr<const std::string> SpriteTextures::SvgText(const Sprite& sprite) {
+    File* file = Open(sprite.path);
+    return file->failed ? nullptr : file->text;
+}
+
+Vec2 SpriteTextures::NaturalSize(const Sprite& sprite) {
+    if (sprite.pixelWidth > 0 && sprite.pixelHeight > 0) return sprite.PixelSize();
+    File* file = Open(sprite.path);
+    if (file->failed) return {};
+    if (!(file->naturalSize.x > 0 && file->naturalSize.y > 0)) {
+        // The file's own size shows in its raster at its own size.
+        if (file->svg)
+            Rasterise(*file, sprite.path, {}, {});
+        else
+            Get(sprite, {1, 1});
+    }
+    return file->naturalSize;
 }
 
 SpriteTextures::Kept* SpriteTextures::Rasterise(File& file, const std::string& path, Vec2 natural,
@@ -65,12 +85,11 @@ SpriteTextures::Kept* SpriteTextures::Rasterise(File& file, const std::string& p
         w = std::max(1, int(std::lround(natural.x * scale)));
         h = std::max(1, int(std::lround(natural.y * scale)));
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), int(file.text.size()));
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
-    SDL_RWclose(rw);
+    std::string error;
+    SurfacePtr surface = RasteriseSvg(*file.text, w, h, error);
     ++loads_;
     if (!surface) {
-        Fail(file, path, IMG_GetError());
+        Fail(file, path, error);
         return nullptr;
     }
     if (file.naturalSize.x <= 0 && w == 0)
@@ -103,6 +122,7 @@ SpriteTexture SpriteTextures::Get(const Sprite& sprite, Vec2 drawn) {
                 return {};
             }
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            file->naturalSize = {float(surface->w), float(surface->h)};
             file->rasters.push_back({std::move(texture), surface->w, surface->h, frame_});
         }
         kept = &file->rasters.front();

@@ -5,7 +5,7 @@
 // for a while are freed.
 #include <cstdint>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +34,13 @@ public:
     SpriteTexture Get(const Sprite& sprite, Vec2 drawnSize);
     void EndFrame();
 
+    // An SVG sprite's source text, read once and shared (tiles are drawn from it on
+    // another thread); null for PNGs and for files that cannot be read.
+    std::shared_ptr<const std::string> SvgText(const Sprite& sprite);
+    // The sprite's own pixel size, from the sprite or else from its file; zero when
+    // neither tells it.
+    Vec2 NaturalSize(const Sprite& sprite);
+
     // Rasterisations and file loads so far, for tests and benchmarks.
     std::int64_t LoadCount() const { return loads_; }
     std::size_t TextureCount() const;
@@ -47,7 +54,7 @@ private:
     struct File {
         bool svg = false;
         bool failed = false;
-        std::string text;           // the SVG's source
+        std::shared_ptr<const std::string> text;  // the SVG's source
         Vec2 naturalSize;           // the file's own size, once known
         std::vector<Kept> rasters;  // SVG: one per drawn size; PNG: the one picture
         std::int64_t lastRaster = -1000;  // the frame of the latest rasterisation

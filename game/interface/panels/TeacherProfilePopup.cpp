@@ -10,6 +10,7 @@
 #include "game/interface/PopupManager.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
+#include "game/shell/TutorialFlags.h"
 #include "game/shell/Utils.h"
 #include "game/staff/model/FigureTexts.h"
 #include "game/staff/model/TeacherPortrait.h"
@@ -48,6 +49,7 @@ void TeacherProfilePopup::Init(std::shared_ptr<TeachersData> record, const Avata
     salary.SetText("-$" + Utils::FormatNumberWithSuffix(stats.salaryPerMonth) + "/m");
     salary.SetColor(negativeColor);
     Require(jobText, "jobText").SetText(stats.jobTitle);
+    tutorial_flags::profilePopup = this;
 }
 
 void TeacherProfilePopup::OnClickOnCloseBtn() {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
-#include "game/calendar/model/LifeEventRequests.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/panels/ChooseCharacter.h"
@@ -87,7 +87,7 @@ void TeacherSelectionPopup::OnClickContinue() {
     roster.InitTeachersHierarchyFirstTime();
     Hide();
     Log::Info("---TUTORIAL");
-    tutorial_requests::ShowMainTutorial.Raise();
+    tutorial_calls::ShowMainTutorial.Raise();
     DBRepo::SetCanSaveData(true);
 }
 

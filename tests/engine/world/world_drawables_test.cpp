@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Runtime.h"
+#include "engine/world/ArtPreloader.h"
 #include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -213,6 +214,51 @@ TEST_F(WorldDrawablesTest, AppendsAfterWhatTheListHoldsWithTheBackgroundFirst) {
     EXPECT_EQ(list.Commands()[1].color, camera.backgroundColor);
     EXPECT_EQ(list.Commands()[1].rect, (Rect{0, 0, 1080, 1920}));
     EXPECT_EQ(list.Commands()[2].rect.width, kPixelsPerUnit);
+}
+
+TEST_F(WorldDrawablesTest, APreloaderHandsOverItsHiddenTargetAsPreparesOnly) {
+    Rect1(1);
+    SceneObject* area = rt.CreateObject("Area");
+    Rect1(2, {1, 0}, area).SetSortingOrder(5);
+    Rect1(3, {-1, 0}, area);
+    SceneObject* hidden = Rect1(4, {0, 1}, area).Owner().CreateChild("Hidden");
+    hidden->AddComponent<SpriteRenderer>().drawSize = Vec2{1, 1};
+    hidden->SetActive(false);
+    Rect1(5, {50, 0}, area);  // off screen
+    area->SetActive(false);
+    auto& preloader = rt.CreateObject("Loading")->AddComponent<ArtPreloader>();
+    preloader.target = area;
+
+    DrawList list = Collect();
+    ASSERT_EQ(list.Commands().size(), 1u) << "the hidden area is not drawn";
+    std::vector<int> prepared;
+    for (auto& c : list.Prepares()) prepared.push_back(int(c.color.r * 100.f + 0.5f));
+    // In draw order, where the camera would show them; what stays hidden inside is left out.
+    EXPECT_EQ(prepared, (Ids{3, 4, 2}));
+    EXPECT_EQ(list.Prepares()[0].rect.x, 1080 / 2 - 1.5f * kPixelsPerUnit);
+
+    preloader.SetEnabled(false);
+    EXPECT_TRUE(Collect().Prepares().empty());
+    preloader.SetEnabled(true);
+    preloader.Owner().SetActive(false);
+    EXPECT_TRUE(Collect().Prepares().empty());
+    preloader.Owner().SetActive(true);
+    rt.Destroy(area);
+    app.Step();
+    EXPECT_TRUE(Collect().Prepares().empty()) << "a target that is gone prepares nothing";
+}
+
+TEST_F(WorldDrawablesTest, ListsDrawTheSameUntilACommandChanges) {
+    SpriteRenderer& s = Rect1(1);
+    DrawList a = Collect(), b = Collect();
+    EXPECT_TRUE(a.DrawsSameAs(b));
+    b.AddPrepare(a.Commands()[0]);
+    EXPECT_TRUE(a.DrawsSameAs(b)) << "what a list prepares is not drawn";
+    s.Owner().SetLocalPosition({0.01f, 0});
+    EXPECT_FALSE(a.DrawsSameAs(Collect()));
+    s.Owner().SetLocalPosition({});
+    s.color.a = 0.5f;
+    EXPECT_FALSE(a.DrawsSameAs(Collect()));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarRules.h"
-#include "game/calendar/model/LifeEventRequests.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/persistence/PrefsData.h"
 #include "game/shell/TutorialFlags.h"
 #include "game/shell/Utils.h"
@@ -239,7 +239,7 @@ TEST_F(CalendarTest, ATakenEventWaitsForTheSchoolToBeShownBeforeItOpens) {
 
 TEST_F(CalendarTest, ANewPlayersFirstEventWaitsForTheTutorialsClickOnceThereIsATutorial) {
     int lessons = 0;
-    auto tutorial = tutorial_requests::QnATutirial.Connect([&] { ++lessons; });
+    auto tutorial = tutorial_calls::QnATutirial.Connect([&] { ++lessons; });
     Choose();
     ASSERT_EQ(PrefsData::TutorialPhase.Get(), 0);
     ASSERT_TRUE(app->AdvanceUntil([&] { return lessons == 1; }, 30));
