@@ -138,7 +138,10 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         }
         if (now - newestSince_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
             report_.unansweredPopups.push_back(newest_->Name());
-            engine::Log::Warning("autoplay: cannot answer the popup " + newest_->Name());
+            std::string shown;
+            for (const auto& text : LabelTexts(*const_cast<engine::SceneObject*>(newest_)))
+                if (!text.empty()) shown += " | " + text;
+            engine::Log::Warning("autoplay: cannot answer the popup " + newest_->Name() + ", which shows" + shown);
         }
         return;
     }

@@ -45,7 +45,7 @@ std::optional<engine::Vec2> AnswerLifeEvent(PopupContext& c) {
     std::vector<double> scores;
     for (const auto& child : strips->Children()) {
         if (!child->ActiveInHierarchy()) continue;
-        if (child->Name() == "CandidateStrip") {
+        if (child->Name().starts_with("CandidateStrip")) {
             presses.push_back(PressableCentre(*child, "HireButton"));
             scores.push_back(CandidateScore(*child));
         } else {
