@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bot plays two game hours of a new game with the best answers: the school reaches
 # grade 12, nothing goes wrong before it, and the calendar never stands still for a
-# game minute while nothing is open.
+# game minute while nothing is open. A shorter game with random answers meets no popup
+# the bot cannot answer and logs no error.
 set -euo pipefail
 school=$1
 dir=$(mktemp -d)
@@ -18,4 +19,9 @@ jq -e '[.errors[] | select(.line != "No further school categories available!" or
   --argjson g "$(jq '.milestones.grade_12' "$report")" "$report" >/dev/null
 jq -e '.longest_stall_seconds < 60 and .events_shown > 0 and (.unanswered_popups | length) == 0' "$report" >/dev/null
 jq -e '(.samples | length) >= 720 and .samples[1].time - .samples[0].time < 10.05' "$report" >/dev/null
+"$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after 900 \
+  --report "$dir/random.json" >/dev/null 2>&1
+jq -e '.errors_logged == 0 and (.unanswered_popups | length) == 0 and .milestones.first_hire != null' \
+  "$dir/random.json" >/dev/null
+jq -e '.longest_stall_seconds < 60 and .milestones.grade_6 != null' "$dir/random.json" >/dev/null
 echo "autoplay run: ok ($(jq -c '.milestones' "$report"))"
