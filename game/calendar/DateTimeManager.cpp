@@ -1,5 +1,6 @@
 #include "game/calendar/DateTimeManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
