@@ -90,10 +90,7 @@ void TeacherLifeEventPopup::InitForSpecial(TeacherProfile* figure, std::shared_p
 
 SceneObject& TeacherLifeEventPopup::NewStrip(const Template& strip, const char* name) {
     if (!strip) throw MissingReference(std::string("TeacherLifeEventPopup's ") + name + " template");
-    SceneObject& holder = Require(messageStripHolder, "messageStripHolder").Owner();
-    SceneObject* object = Owner().GetRuntime().Instantiate(strip, &holder);
-    // Numbered from 1 in their order, so that each strip can be named on its own.
-    object->SetName(object->Name() + std::to_string(holder.ChildCount()));
+    SceneObject* object = Owner().GetRuntime().Instantiate(strip, &Require(messageStripHolder, "messageStripHolder").Owner());
     object->SetActive(true);
     return *object;
 }

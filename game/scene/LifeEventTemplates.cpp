@@ -34,7 +34,7 @@ constexpr float kSide = (kPopupCardWidth - kInner) / 2;
 constexpr float kTop = kPopupTitleBarHeight;
 constexpr float kStripHeight = 130;
 constexpr float kCandidateHeight = 210;
-constexpr float kRowHeight = 104;
+constexpr float kRowHeight = 96;
 constexpr float kSpacing = 18;
 
 // The card with its canvas group and hide button, shared by the three popups.
@@ -50,6 +50,20 @@ PopupCard CardWithHide(SceneObject& parent, const char* name, float height, cons
     // The title keeps clear of the button.
     RectTransform::Of(card.title->Owner()).Stretch(parts::kTitleBarIconRoom, 0, parts::kTitleBarIconRoom, 0);
     return card;
+}
+
+// Under the title: the portrait, the name line and a text in a soft grey box, as the
+// three popups show them. Returns the boxed text; `bottom` is where the box ends.
+Text& Header(TeacherCardPopup& popup, PopupCard& card, float portrait, float boxHeight, const char* boxed,
+             const style::TextStyle& look, float& bottom) {
+    const float nameTop = kTop + 36 + portrait + 24;
+    popup.teacherIcon = &parts::Portrait(*card.card, kPopupCardWidth / 2, kTop + 36, portrait);
+    popup.playerName = &Label(*card.card, "Name", style::bodyText.Colored(style::textColor), kSide, nameTop, kInner,
+                              60, HAlign::Center);
+    popup.playerName->SetWeight(FontWeight::Bold);
+    parts::Box(*card.card, std::string(boxed) + "Box", parts::kSoftGrey, kSide, nameTop + 80, kInner, boxHeight);
+    bottom = nameTop + 80 + boxHeight;
+    return Label(*card.card, boxed, look, kSide + 30, nameTop + 90, kInner - 60, boxHeight - 20, HAlign::Center);
 }
 
 template <class Popup>
@@ -146,22 +160,18 @@ SceneObject* BuildCandidateStrip(SceneObject& parent) {
 }
 
 SceneObject* BuildLifeEventPopup(SceneObject& parent) {
-    constexpr float kStripsTop = 830;  // a hire question's inset of -25 stays clear of the question
     PopupCard card = CardWithHide(parent, "TeacherLifeEventPopup", 1300, "", Attach<TeacherLifeEventPopup>);
     auto& popup = *card.root->GetComponent<TeacherLifeEventPopup>();
     popup.popupType = PopupType::teacherLifeEventPopup;
-    popup.teacherIcon = &parts::Portrait(*card.card, kPopupCardWidth / 2, kTop + 36, 220);
-    popup.playerName = &Label(*card.card, "Name", style::bodyText.Colored(style::textColor), kSide, kTop + 280, kInner,
-                              60, HAlign::Center);
-    popup.playerName->SetWeight(FontWeight::Bold);
-    parts::Box(*card.card, "QuestionBox", parts::kSoftGrey, kSide, kTop + 360, kInner, 280);
-    popup.QuestionText =
-        &Label(*card.card, "Question", style::bodyText.Sized(36), kSide + 30, kTop + 372, kInner - 60, 256, HAlign::Center);
-    popup.messageStripHolder = &Stack(*card.card, "Strips", kStripsTop);
+    float boxBottom = 0;
+    popup.QuestionText = &Header(popup, card, 220, 280, "Question", style::bodyText.Sized(36), boxBottom);
+    // A hire question's inset of -25 stays clear of the question.
+    const float stripsTop = boxBottom + 50;
+    popup.messageStripHolder = &Stack(*card.card, "Strips", stripsTop);
     popup.evenMsgTemplate = BuildAnswerStrip;
     popup.hireTeacherTemplate = BuildCandidateStrip;
     popup.card = card.card;
-    popup.cardHeightAboveStrips = kStripsTop;
+    popup.cardHeightAboveStrips = stripsTop;
     popup.cardMarginBelowStrips = 50;
     return card.root;
 }
@@ -182,7 +192,7 @@ ResultHolder& Row(SceneObject& parent, const char* name) {
     row.resultIcon = &CreateImage(root, "Icon");
     row.resultIcon->SetPreserveAspect(true);
     row.resultIcon->SetRaycastTarget(false);
-    parts::PlaceTopLeft(row.resultIcon->Owner(), 22, 16, 72, 72);
+    parts::PlaceTopLeft(row.resultIcon->Owner(), 22, (kRowHeight - 72) / 2, 72, 72);
     return row;
 }
 
@@ -190,35 +200,31 @@ ResultHolder& Row(SceneObject& parent, const char* name) {
 
 SceneObject* BuildChangeRow(SceneObject& parent) {
     ResultHolder& row = Row(parent, "ChangeRow");
-    row.impactedValueText = &Label(row.Owner(), "Change", style::bodyText.Sized(34), 112, 12, 300, 80);
+    row.impactedValueText = &Label(row.Owner(), "Change", style::bodyText.Sized(34), 112, 8, 300, 80);
     row.impactedValueText->SetWeight(FontWeight::Bold);
-    row.valueText = &Label(row.Owner(), "Value", style::bodyText.Sized(32), 400, 12, 420, 80, HAlign::Right);
+    row.valueText = &Label(row.Owner(), "Value", style::bodyText.Sized(32), 400, 8, 420, 80, HAlign::Right);
     return &row.Owner();
 }
 
 SceneObject* BuildRateRow(SceneObject& parent) {
     ResultHolder& row = Row(parent, "RateRow");
-    row.valueText = &Label(row.Owner(), "Value", style::bodyText.Sized(36), 112, 12, 700, 80, HAlign::Center);
+    row.valueText = &Label(row.Owner(), "Value", style::bodyText.Sized(36), 112, 8, 700, 80, HAlign::Center);
     row.valueText->SetWeight(FontWeight::Bold);
     return &row.Owner();
 }
 
 SceneObject* BuildRewardPopup(SceneObject& parent) {
-    constexpr float kRowsTop = 720;
     PopupCard card = CardWithHide(parent, "TeacherQnARewardPopup", 1200, "", Attach<TeacherQnARewardPopup>);
     auto& popup = *card.root->GetComponent<TeacherQnARewardPopup>();
     popup.popupType = PopupType::teacherQnARewardPopup;
-    popup.teacherIcon = &parts::Portrait(*card.card, kPopupCardWidth / 2, kTop + 36, 180);
-    popup.playerName = &Label(*card.card, "Name", style::bodyText.Colored(style::textColor), kSide, kTop + 236, kInner,
-                              56, HAlign::Center);
-    popup.playerName->SetWeight(FontWeight::Bold);
-    parts::Box(*card.card, "ResultBox", parts::kSoftGrey, kSide, kTop + 310, kInner, 250);
-    popup.ansDiscriptionText =
-        &Label(*card.card, "Result", style::bodyText.Sized(36), kSide + 30, kTop + 320, kInner - 60, 230, HAlign::Center);
+    float boxBottom = 0;
+    popup.ansDiscriptionText = &Header(popup, card, 180, 250, "Result", style::bodyText.Sized(36), boxBottom);
     popup.nextQnAText = &Label(*card.card, "NextStep", style::bodyText.Sized(34).Colored(style::accentColor), kSide,
-                               kTop + 580, kInner, 60, HAlign::Center);
+                               boxBottom + 20, kInner, 60, HAlign::Center);
     popup.nextQnAText->SetText("The conversation goes on...");
-    popup.container = &Stack(*card.card, "Rows", kRowsTop).Owner();
+    // The rows take the place of the next-step line, which shows only when there are none.
+    const float rowsTop = boxBottom + 20;
+    popup.container = &Stack(*card.card, "Rows", rowsTop).Owner();
     popup.resultPatch1 = BuildChangeRow;
     popup.resultPatch2 = BuildRateRow;
     popup.iqIcon = LoadSprite("art/ui/icon_iq.svg");
@@ -231,8 +237,8 @@ SceneObject* BuildRewardPopup(SceneObject& parent) {
     popup.incomeTotalIcon = LoadSprite("art/ui/icon_cash_total.svg");
     popup.okButton = &AddCardButton(*card.card, "OkButton", "OK", 50);
     popup.card = card.card;
-    popup.cardHeightAboveRows = kRowsTop;
-    popup.cardMarginBelowRows = 220;
+    popup.cardHeightAboveRows = rowsTop;
+    popup.cardMarginBelowRows = 200;
     return card.root;
 }
 
@@ -240,13 +246,8 @@ SceneObject* BuildRetirePopup(SceneObject& parent) {
     PopupCard card = CardWithHide(parent, "TeacherRetirePopup", 1000, "Retire", Attach<TeacherRetirePopup>);
     auto& popup = *card.root->GetComponent<TeacherRetirePopup>();
     popup.popupType = PopupType::TeacherRetirePopup;
-    popup.teacherIcon = &parts::Portrait(*card.card, kPopupCardWidth / 2, kTop + 40, 240);
-    popup.playerName = &Label(*card.card, "Name", style::bodyText.Colored(style::textColor), kSide, kTop + 300, kInner,
-                              60, HAlign::Center);
-    popup.playerName->SetWeight(FontWeight::Bold);
-    parts::Box(*card.card, "NoticeBox", parts::kSoftGrey, kSide, kTop + 380, kInner, 220);
-    popup.QuestionText =
-        &Label(*card.card, "Notice", style::bodyText, kSide + 30, kTop + 390, kInner - 60, 200, HAlign::Center);
+    float boxBottom = 0;
+    popup.QuestionText = &Header(popup, card, 240, 220, "Notice", style::bodyText, boxBottom);
     popup.continueButton = &AddCardButton(*card.card, "ContinueButton", "Continue", 60);
     return card.root;
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/EventMsgHolder.h"
 #include "game/calendar/LifeEventTexts.h"
@@ -78,8 +79,9 @@ protected:
     void Click(engine::Button* button) {
         ASSERT_NE(button, nullptr);
         app->Advance(0.6);
-        const auto tapped = engine::ClickButton(*app, button->Owner().Path());
-        ASSERT_TRUE(tapped) << tapped.message;
+        ASSERT_TRUE(button->IsInteractable());
+        // Strips share their names, so the tap goes to the button's place on the screen.
+        engine::TapScreen(*app, engine::RectTransform::Of(button->Owner()).ScreenRect().Center());
         app->Step();
     }
     void Answer(std::size_t i) {
