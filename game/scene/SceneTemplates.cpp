@@ -1,6 +1,8 @@
 #include "game/scene/SceneTemplates.h"
 
+#include "game/scene/LifeEventTemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
+#include "game/scene/ProfilePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SettingsTemplates.h"
 #include "game/scene/TeacherSelectionTemplate.h"
@@ -11,6 +13,10 @@ std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
+        {PopupType::teacherQnARewardPopup, BuildRewardPopup},
+        {PopupType::TeacherRetirePopup, BuildRetirePopup},
+        {PopupType::teacherProfilePopup, BuildProfilePopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
         {PopupType::settings, BuildSettingsForm},
@@ -23,6 +29,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     std::vector<SceneTemplate> all;
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
+    for (auto& t : LifeEventPartTemplates()) all.push_back(std::move(t));
     return all;
 }
 
