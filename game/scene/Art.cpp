@@ -20,11 +20,11 @@ engine::SpriteRef Panel() {
     return engine::LoadSprite("art/ui/panel.svg", o);
 }
 
-void Pill(engine::Image& image, engine::Color color, float height) {
+void PillImage(engine::Image& image, engine::Color color, float across) {
     image.SetSprite(Pill());
     image.SetType(engine::ImageType::Sliced);
-    // The sprite's ends are 30 of its pixels.
-    image.SetPixelsPerUnitMultiplier(60 / height);
+    // The pill sprite's ends are 30 of its pixels.
+    image.SetPixelsPerUnitMultiplier(60 / across);
     image.SetColor(color);
 }
 

@@ -1,6 +1,8 @@
 #include "game/scene/SceneTemplates.h"
 
+#include "game/scene/LifeEventTemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
+#include "game/scene/ProfilePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SectionArea.h"
 #include "game/scene/SettingsTemplates.h"
@@ -12,6 +14,10 @@ std::vector<PopupTemplate> PopupTemplates() {
     return {
         {PopupType::message, BuildMessagePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
+        {PopupType::teacherQnARewardPopup, BuildRewardPopup},
+        {PopupType::TeacherRetirePopup, BuildRetirePopup},
+        {PopupType::teacherProfilePopup, BuildProfilePopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
         {PopupType::settings, BuildSettingsForm},
@@ -25,6 +31,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
     for (auto& t : SectionTemplates()) all.push_back(std::move(t));
+    for (auto& t : LifeEventPartTemplates()) all.push_back(std::move(t));
     return all;
 }
 
