@@ -52,7 +52,7 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
     report.Reach("grade_12", 1994.5);
     report.CountError("No further school categories available!", 2100);
     report.CountError("No further school categories available!", 2240);
-    report.samples.push_back({10, 2070, 245, 50});
+    report.samples.push_back({10, 2070, 245, 50, true, false, true});
     const std::string json = ReportJson(report);
     EXPECT_NE(json.find("\"first_event\": 12.35"), std::string::npos) << json;
     EXPECT_NE(json.find("\"grade_12\": 1994.5"), std::string::npos) << json;
@@ -60,6 +60,8 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
     EXPECT_NE(json.find("\"errors_logged\": 2"), std::string::npos) << json;
     EXPECT_NE(json.find("\"count\": 2"), std::string::npos) << json;
     EXPECT_NE(json.find("\"enrolment\": 245"), std::string::npos) << json;
+    // Each amount says where it was read.
+    EXPECT_NE(json.find("\"cash\": \"top_bar\",\n        \"enrolment\": \"store\""), std::string::npos) << json;
     // Every milestone is named, in order, reached or not.
     std::size_t at = 0;
     for (const auto& name : MilestoneNames()) {
@@ -67,7 +69,7 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
         ASSERT_NE(found, std::string::npos) << name;
         at = found;
     }
-    EXPECT_EQ(MilestoneNames().size(), 16u);
+    EXPECT_EQ(MilestoneNames().size(), 20u);
 }
 
 }  // namespace

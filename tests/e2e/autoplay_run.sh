@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The bot plays two game hours of a new game with the best answers: the school reaches
-# grade 12, nothing goes wrong before it, and the calendar never stands still for a
-# game minute while nothing is open. A shorter game with random answers meets no popup
-# the bot cannot answer and logs no error.
+# The bot plays a new game with the best answers (two game hours, or the $2 seconds
+# given; 2400 still reach every milestone): the school reaches grade 12, the section
+# tab opens and the bot appoints a head there, the campus tab opens, nothing goes wrong
+# before grade 12, and the calendar never stands still for a game minute while nothing
+# is open. A shorter game with random answers meets no popup the bot cannot answer and
+# logs no error.
 set -euo pipefail
 school=$1
+length=${2:-7200}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 report=$dir/report.json
 
-"$school" --headless --autoplay --policy best --seed 3 --data-dir "$dir/data" --quit-after 7200 \
+"$school" --headless --autoplay --policy best --seed 3 --data-dir "$dir/data" --quit-after "$length" \
   --report "$report" >/dev/null 2>&1
 jq -e '.milestones.first_event != null and .milestones.first_hire != null' "$report" >/dev/null
 jq -e '.milestones.grade_12 != null and .milestones.junior_opened != null and .milestones.senior_opened != null' \
@@ -17,8 +20,17 @@ jq -e '.milestones.grade_12 != null and .milestones.junior_opened != null and .m
 # The only error a grown school may log is the one each year after the last grade.
 jq -e '[.errors[] | select(.line != "No further school categories available!" or .first_at < $g)] | length == 0' \
   --argjson g "$(jq '.milestones.grade_12' "$report")" "$report" >/dev/null
+# The section head comes after its slot opens, which comes with the tab; the campus tab
+# opens later, at a higher enrolment.
+jq -e '.milestones as $m | $m.tab_sections_unlocked != null and $m.tab_map_unlocked != null
+  and $m.section_heads_unlocked >= $m.tab_sections_unlocked
+  and $m.first_section_head >= $m.section_heads_unlocked
+  and $m.tab_map_unlocked > $m.tab_sections_unlocked' "$report" >/dev/null
 jq -e '.longest_stall_seconds < 60 and .events_shown > 0 and (.unanswered_popups | length) == 0' "$report" >/dev/null
-jq -e '(.samples | length) >= 720 and .samples[1].time - .samples[0].time < 10.05' "$report" >/dev/null
+jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time - .samples[0].time < 10.05' \
+  "$report" >/dev/null
+# Small amounts are read off the top bar, shortened ones ("1.5K") from the store.
+jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
 "$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after 900 \
   --report "$dir/random.json" >/dev/null 2>&1
 jq -e '.errors_logged == 0 and (.unanswered_popups | length) == 0 and .milestones.first_hire != null' \

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "apps/school/autoplay/AreaHandlers.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
 #include "engine/core/Component.h"
@@ -28,8 +29,8 @@ protected:
     }
 };
 
-// The stored resources: the top bar shows them once there is one; until then the bot
-// reads the store the bar would read.
+constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
+
 double Stored(std::string_view key) {
     const std::string text = engine::Services::Prefs().GetString(key, "0");
     try {
@@ -37,6 +38,16 @@ double Stored(std::string_view key) {
     } catch (...) {
         return 0;
     }
+}
+
+// A resource as the top bar's counter shows it when it shows the whole amount; a
+// shortened one ("1.5K") or a missing bar leaves the store the bar reads.
+double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar) {
+    const std::string text = LabelText(runtime, std::string(kTopCounters) + "/" + std::string(counter) + "/Value");
+    const auto numbers = NumbersIn(text);
+    const bool whole = numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos;
+    fromBar = whole;
+    return whole ? numbers.front() : Stored(key);
 }
 
 constexpr std::string_view kSkipLine = "this sequence is skipes ";
@@ -113,10 +124,15 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
             report_.Reach("grade_" + std::to_string(grade), now);
         if (school.junior) report_.Reach("junior_opened", now);
         if (school.senior) report_.Reach("senior_opened", now);
+        ObserveAreas(runtime, report_, now);
     }
     if (now >= nextSampleAt_) {
         nextSampleAt_ += kSampleEvery;
-        report_.samples.push_back({now, Stored("_CASH"), Stored("ENROLL"), Stored("PRESTIGE")});
+        Sample s{now};
+        s.cash = ShownOrStored(runtime, "Cash", "_CASH", s.cashFromBar);
+        s.enrolment = ShownOrStored(runtime, "Enroll", "ENROLL", s.enrolmentFromBar);
+        s.prestige = ShownOrStored(runtime, "Prestige", "PRESTIGE", s.prestigeFromBar);
+        report_.samples.push_back(s);
     }
 }
 
@@ -145,7 +161,14 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         }
         return;
     }
-    // Nothing open: the calendar should be running. A player presses start when it sits
+    // Nothing open: the bot sees to the other areas, then to the calendar on the school.
+    if (auto at = NextAreaPress(runtime, areas_, policy_, random_, now)) {
+        Press(*at);
+        nextActionAt_ = now + 0.3;
+        return;
+    }
+    if (SectionAreaShown(runtime)) return;
+    // The calendar should be running. A player presses start when it sits
     // paused with nothing to answer.
     const bool paused = ImageFile(runtime, std::string(kCalendarPill) + "/StartPauseButton/StateIcon") == "play.svg";
     if (!paused) {

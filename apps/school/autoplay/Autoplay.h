@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "apps/school/autoplay/AreaHandlers.h"
 #include "apps/school/autoplay/Policy.h"
 #include "apps/school/autoplay/Report.h"
 #include "engine/core/Math.h"
@@ -65,6 +66,7 @@ private:
     double nextSampleAt_ = 0;
     double nextSchoolLookAt_ = 0;
     int baselineFigures_ = -1;
+    AreaState areas_;
 };
 
 }  // namespace app::autoplay

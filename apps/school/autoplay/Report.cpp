@@ -1,6 +1,7 @@
 #include "apps/school/autoplay/Report.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/serial/JsonWriter.h"
 
@@ -14,7 +15,9 @@ double Rounded(double v) { return std::round(v * 100) / 100; }
 std::vector<std::string> MilestoneNames() {
     std::vector<std::string> names = {"first_event", "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
-    for (const char* n : {"junior_opened", "senior_opened", "first_retirement"}) names.emplace_back(n);
+    for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "tab_sections_unlocked",
+                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked"})
+        names.emplace_back(n);
     return names;
 }
 
@@ -88,6 +91,14 @@ std::string ReportJson(const Report& report) {
         w.Double(Rounded(s.enrolment));
         w.Key("prestige");
         w.Double(Rounded(s.prestige));
+        w.Key("read_from");
+        w.BeginObject();
+        for (auto [key, fromBar] : {std::pair{"cash", s.cashFromBar}, std::pair{"enrolment", s.enrolmentFromBar},
+                                    std::pair{"prestige", s.prestigeFromBar}}) {
+            w.Key(key);
+            w.String(fromBar ? "top_bar" : "store");
+        }
+        w.EndObject();
         w.EndObject();
     }
     w.EndArray();

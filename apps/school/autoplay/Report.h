@@ -15,6 +15,10 @@ struct Sample {
     double cash = 0;
     double enrolment = 0;
     double prestige = 0;
+    // Whether each was read off the top bar (it showed the whole amount) or the store.
+    bool cashFromBar = false;
+    bool enrolmentFromBar = false;
+    bool prestigeFromBar = false;
 };
 
 // One error line of the log with how often it came and when first.
