@@ -85,8 +85,9 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
     if (!SectionAreaShown(runtime)) {
         state.enteredAt = -1;
         if (!TabUnlocked(runtime, "SectionTab")) return std::nullopt;
-        const bool news = runtime.Find(Tab("SectionTab") + "/Icon/Blip") &&
-                          runtime.Find(Tab("SectionTab") + "/Icon/Blip")->ActiveInHierarchy();
+        // The tab's dot tells of something new there.
+        SceneObject* blip = runtime.Find(Tab("SectionTab") + "/Icon/Blip");
+        const bool news = blip && blip->ActiveInHierarchy();
         if (state.lastVisitAt >= 0 && !news && now - state.lastVisitAt < kRevisitEvery) return std::nullopt;
         auto at = PressableCentre(runtime, Tab("SectionTab"));
         if (at) {
