@@ -120,8 +120,6 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     SceneObject* cameraObject = root.CreateChild("Main Camera");
     auto& camera = cameraObject->AddComponent<Camera>();
     const CameraValues& v = values.cameraController;
-    cameraObject->SetLocalPosition({v.lastMainGamePosition.x, v.lastMainGamePosition.y});
-    camera.orthographicSize = v.lastMainGameZoom;
     camera.MakeMain();
 
     SceneObject* rig = gameplayScreen.CreateChild("CameraController");
@@ -130,6 +128,10 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     controller.mainCamera = &camera;
     controller.spriteRenderer = handler.gameAreaObj->GetComponent<SpriteRenderer>();
     controller.mapSpriteRenderer = &BuildMapGround(gameplayScreen);
+    // The controller starts on the map, so the camera starts there too: the bottom bar's
+    // first switch to the school then keeps the map's view as the map's.
+    cameraObject->SetLocalPosition(controller.mapSpriteRenderer->Owner().Position());
+    camera.orthographicSize = v.lastMapZoom;
     rig->AddComponent<PlayerInterection>();
 
     Canvas& canvas = CreateCanvas(root.GetRuntime(), "CameraControls", &gameplayScreen);
