@@ -35,6 +35,8 @@ void PlayerInterection::Update() {
     if (Input::TouchCount() > 0 &&
         EventSystem::Current().IsPointerOverUI(Input::GetTouch(0).fingerId))
         return;
+    // A mouse has no finger to ask about: a click on the bars over a figure is the bar's.
+    if (Input::TouchCount() == 0 && EventSystem::Current().IsPointerOverUI()) return;
 
     if (Input::GetMouseButtonDown(0)) {
         mouseScreenPosition = Input::MousePosition();

@@ -53,20 +53,6 @@ void Apply(CameraController& c, const CameraValues& v) {
     c.lastMapZoom = v.lastMapZoom;
 }
 
-// Round ends at `width` across: the pill sprite's ends are 30 of its pixels.
-void Pill(Image& image, Color color, float width = 60) {
-    image.SetSprite(art::Pill());
-    image.SetType(ImageType::Sliced);
-    image.SetPixelsPerUnitMultiplier(60 / width);
-    image.SetColor(color);
-}
-
-void DropShadow(SceneObject& object) {
-    auto& shadow = object.AddComponent<Shadow>();
-    shadow.SetEffectColor(style::panelShadowColor);
-    shadow.SetEffectDistance({0, -6});
-}
-
 Text& Mark(SceneObject& parent, const char* name, const char* text, float anchorY, float y) {
     Text& mark = CreateText(parent, name, text, 60);
     mark.SetWeight(FontWeight::Black);
@@ -81,34 +67,34 @@ Text& Mark(SceneObject& parent, const char* name, const char* text, float anchor
 // farthest at the bottom.
 Slider& BuildZoomSlider(SceneObject& zoomControls) {
     Image& back = CreateImage(zoomControls, "Background", Color::White());
-    Pill(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
+    art::Pill(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
     RectTransform::Of(back.Owner()).Stretch();
-    DropShadow(back.Owner());
+    art::DropShadow(back.Owner());
     Mark(zoomControls, "ZoomIn", "+", 1, -kMarkHeight / 2 - 8);
     Mark(zoomControls, "ZoomOut", "\u2212", 0, kMarkHeight / 2 + 8);
 
     SliderParts parts = CreateSlider(zoomControls, "ZoomSlider", SliderDirection::TopToBottom);
     RectTransform::Of(parts.slider->Owner()).Place({0.5f, 0.5f}, {kControlWidth, kSliderHeight});
-    Pill(*parts.background, style::inactiveColor, kTrackWidth);
+    art::Pill(*parts.background, style::inactiveColor, kTrackWidth);
     RectTransform::Of(parts.background->Owner())
         .Stretch((kControlWidth - kTrackWidth) / 2, 0, (kControlWidth - kTrackWidth) / 2, 0);
     // The fill would only repeat the handle's place.
     parts.fillArea->SetActive(false);
-    Pill(*parts.handle, style::accentColor, kHandleSize);
+    art::Pill(*parts.handle, style::accentColor, kHandleSize);
     RectTransform::Of(parts.handle->Owner()).SetSizeDelta({-(kControlWidth - kHandleSize), kHandleSize});
-    DropShadow(parts.handle->Owner());
+    art::DropShadow(parts.handle->Owner());
     return *parts.slider;
 }
 
 void BuildRecentreButton(SceneObject& canvas) {
     ButtonParts parts = CreateButton(canvas, "RecenterButton", "", style::accentColor);
     SceneObject& button = parts.button->Owner();
-    Pill(*parts.face, style::accentColor, kRecentreSize);
+    art::Pill(*parts.face, style::accentColor, kRecentreSize);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(button)
         .Place({1, 0.5f}, {kRecentreSize, kRecentreSize},
                {-kEdgeInset - kRecentreSize / 2, kRecentreGap - kControlsHeight / 2 - 30 - kRecentreSize / 2});
-    DropShadow(button);
+    art::DropShadow(button);
     Image& icon = CreateImage(button, "Icon", Color::White(), LoadSprite("art/ui/recenter.svg"));
     icon.SetRaycastTarget(false);
     RectTransform::Of(icon.Owner()).Place({0.5f, 0.5f}, {72, 72});
@@ -134,8 +120,6 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     SceneObject* cameraObject = root.CreateChild("Main Camera");
     auto& camera = cameraObject->AddComponent<Camera>();
     const CameraValues& v = values.cameraController;
-    cameraObject->SetLocalPosition({v.lastMainGamePosition.x, v.lastMainGamePosition.y});
-    camera.orthographicSize = v.lastMainGameZoom;
     camera.MakeMain();
 
     SceneObject* rig = gameplayScreen.CreateChild("CameraController");
@@ -144,6 +128,10 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     controller.mainCamera = &camera;
     controller.spriteRenderer = handler.gameAreaObj->GetComponent<SpriteRenderer>();
     controller.mapSpriteRenderer = &BuildMapGround(gameplayScreen);
+    // The controller starts on the map, so the camera starts there too: the bottom bar's
+    // first switch to the school then keeps the map's view as the map's.
+    cameraObject->SetLocalPosition(controller.mapSpriteRenderer->Owner().Position());
+    camera.orthographicSize = v.lastMapZoom;
     rig->AddComponent<PlayerInterection>();
 
     Canvas& canvas = CreateCanvas(root.GetRuntime(), "CameraControls", &gameplayScreen);

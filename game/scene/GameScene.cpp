@@ -4,12 +4,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/world/ArtPreloader.h"
 #include "game/interface/Constants.h"
+#include "game/scene/BottomBar.h"
 #include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
 #include "game/scene/PopupCanvasTemplate.h"
 #include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
+#include "game/scene/TopBar.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
 #include "game/shell/flow/GameManager.h"
@@ -37,6 +39,9 @@ void BuildGameScene(Runtime& runtime) {
         main.splashScreenHandler = &BuildSplashScreen(*root);
         main.gameplayScreenHandler = &BuildGameplayScreen(*root, values);
         main.cameraController = &BuildCameraRig(*root, *main.gameplayScreenHandler, values);
+        const TopBarParts topBar = BuildTopBar(*main.gameplayScreenHandler);
+        main.topHUD = topBar.hud;
+        main.bottomHUD = &BuildBottomBar(*main.gameplayScreenHandler, *main.cameraController, topBar);
         main.popupManager = &BuildPopupManager(*root);
         main.soundManager = &BuildSoundManager(*root);
         // While the splash's loading bar shows, the grounds get ready to draw.

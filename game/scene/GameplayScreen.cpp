@@ -4,7 +4,9 @@
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/content/values/SceneValues.h"
+#include "game/scene/CalendarPill.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SectionArea.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 namespace game {
@@ -12,7 +14,6 @@ namespace game {
 using namespace engine;
 
 GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& values) {
-    // The calendar, the first to take its tuning from the scene values, joins here.
     SceneObject* screen = parent.CreateChild("GameplayScreen");
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
     SceneObject* area = screen->CreateChild("GameArea");
@@ -25,6 +26,8 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValue
     BuildSchoolArea(*area, values);
     area->SetActive(false);
     handler.gameAreaObj = area;
+    handler.dateTimeManager = &BuildCalendar(*screen, values.dateTimeManager);
+    BuildSectionArea(*screen, values);
     screen->SetActive(false);
     return handler;
 }

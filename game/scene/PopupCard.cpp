@@ -18,13 +18,13 @@ namespace {
 
 constexpr float kCornerRadius = 40;
 
+}  // namespace
+
 Image& Rounded(SceneObject& parent, const std::string& name, Color color) {
     Image& image = CreateImage(parent, name, color, art::Panel());
     image.SetType(ImageType::Sliced);  // its corners keep the sprite's radius of 40
     return image;
 }
-
-}  // namespace
 
 PopupCard BuildPopupCard(SceneObject& parent, const std::string& name, float height,
                          const std::string& title) {

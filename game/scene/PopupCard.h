@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -21,6 +22,9 @@ struct PopupCard {
 
 inline constexpr float kPopupCardWidth = 920;
 inline constexpr float kPopupTitleBarHeight = 140;
+
+// A panel of the card's look: rounded corners of radius 40, stretched by slicing.
+engine::Image& Rounded(engine::SceneObject& parent, const std::string& name, engine::Color color);
 
 PopupCard BuildPopupCard(engine::SceneObject& parent, const std::string& name, float height,
                          const std::string& title);

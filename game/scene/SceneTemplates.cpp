@@ -2,7 +2,9 @@
 
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
+#include "game/scene/SectionArea.h"
 #include "game/scene/SettingsTemplates.h"
+#include "game/scene/TeacherSelectionTemplate.h"
 
 namespace game {
 
@@ -14,6 +16,7 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::settings, BuildSettingsForm},
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
+        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
     };
 }
 
@@ -21,6 +24,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     std::vector<SceneTemplate> all;
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
+    for (auto& t : SectionTemplates()) all.push_back(std::move(t));
     return all;
 }
 

@@ -34,7 +34,10 @@ public:
 
     void Init();
     // The managers Init finds are not the scene's to set; the calendars are, once built.
-    void DeclareReferences(ReferenceList& list) const override { list.Add("gameAreaObj", gameAreaObj); }
+    void DeclareReferences(ReferenceList& list) const override {
+        list.Add("gameAreaObj", gameAreaObj);
+        list.Add("dateTimeManager", dateTimeManager);
+    }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ScopedServices.h"
+#include "game/FirstStartChoice.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/AreaFlags.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -25,6 +26,7 @@ public:
         reached = app.AdvanceUntil(
             [] { return game::StateManager::curruntState == game::Finder::gameState->gamePlayState; },
             20);
+        PutAwayFirstStartChoice();
         app.Step();
     }
     ~GameplayScene() {

@@ -7,6 +7,7 @@
 #include "XvfbDisplay.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Time.h"
+#include "game/FirstStartChoice.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/Finder.h"
 #include "game/shell/StateManager.h"
@@ -34,6 +35,7 @@ inline std::unique_ptr<engine::SdlApp> OpenGameAtGameplay(std::string& error) {
         error = "gameplay did not start";
         return nullptr;
     }
+    PutAwayFirstStartChoice();
     return std::move(opened.app);
 }
 

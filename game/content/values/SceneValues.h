@@ -2,12 +2,17 @@
 // The tuning values set on the scene's components, authored in the scene values file:
 // one member per component, named after it. The code's defaults stand where the file
 // cannot be read.
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/serial/Fields.h"
+#include "game/campus/model/BuildingData.h"
+#include "game/campus/model/HireAndPrestigeValue.h"
+#include "game/content/TeacherKind.h"
 #include "game/staff/model/HireAndEnroll.h"
+#include "game/staff/model/TeachersData.h"
 
 namespace game {
 
@@ -48,10 +53,53 @@ struct CameraValues {
     float lastMapZoom = 5;
 };
 
+// One slot of the section-head area: its section, the teacher kind it hands the picker
+// and the enrolment at which it opens.
+struct SectionHeadValues {
+    SectionHeadType sectionHead = SectionHeadType::none;
+    Teacher teacherFilter = Teacher::principal;
+    std::int32_t unlockThreshold = 0;
+};
+
+// The slots in display order.
+struct SectionHeadManagerValues {
+    std::vector<SectionHeadValues> sectionHeads = {
+        {SectionHeadType::elementrySectionHead, Teacher::LanguageTeacher, 10000},
+        {SectionHeadType::juniorHighSectionHead, Teacher::MathTeacherJR, 40000},
+        {SectionHeadType::seniorHighSectionHead, Teacher::ScienceTeacherSR, 100000},
+    };
+};
+
 // The maker's web site (a secure address, without a path) and the support address.
 struct ConstantsValues {
     std::string webSite = "https://headofschool.example";
     std::string supportMail = "support@headofschool.example";
+};
+
+// One building on the campus map (by its type; where it stands is the map's layout). Its
+// three builder candidates: candidate i is made from builderList[i], takes
+// buildTimeList[i] seconds and costs cost[i] of the building's record.
+struct BuildingHandlerValues {
+    BuildingType buildingType = BuildingType::none;
+    // A building whose record starts as bought cannot be bought (nor announced).
+    bool isBought = false;
+    std::vector<std::shared_ptr<TeachersData>> builderList;
+    std::vector<float> buildTimeList;
+};
+
+// The campus: the initial building records (a saved list replaces them), the head
+// candidate templates (one per building type that takes heads), the heads' price table
+// and the buildings' builders.
+struct MapManagerValues {
+    std::vector<std::shared_ptr<BuildingData>> buildingDatas;
+    std::vector<std::shared_ptr<TeachersData>> buildingManager;
+    std::vector<HireAndPrestigeValue> hireAndPrestigeValues;
+    std::vector<BuildingHandlerValues> buildings;
+};
+
+// The campus map's own clock.
+struct MapTimeValues {
+    float incrementFrequency = 0.3f;  // seconds of running per map day
 };
 
 struct SceneValues {
@@ -60,6 +108,9 @@ struct SceneValues {
     CameraValues cameraController;
     HierarchyManagerValues hierarchyManager;
     ConstantsValues constants;
+    SectionHeadManagerValues sectionHeadManager;
+    MapManagerValues mapManager;
+    MapTimeValues mapTimeManager;
 };
 
 // A secure web address of a site without a path ("https://host"): what the maker's
@@ -123,10 +174,52 @@ struct engine::RecordFields<game::CameraValues> {
 };
 
 template <>
+struct engine::RecordFields<game::SectionHeadValues> {
+    static constexpr auto List() {
+        using S = game::SectionHeadValues;
+        return std::tuple{Field("sectionHead", &S::sectionHead), Field("teacherFilter", &S::teacherFilter),
+                          Field("unlockThreshold", &S::unlockThreshold)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::SectionHeadManagerValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("sectionHeads", &game::SectionHeadManagerValues::sectionHeads)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::ConstantsValues> {
     static constexpr auto List() {
         return std::tuple{Field("webSite", &game::ConstantsValues::webSite),
                           Field("supportMail", &game::ConstantsValues::supportMail)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::BuildingHandlerValues> {
+    static constexpr auto List() {
+        using B = game::BuildingHandlerValues;
+        return std::tuple{Field("buildingType", &B::buildingType), Field("isBought", &B::isBought),
+                          Field("builderList", &B::builderList), Field("buildTimeList", &B::buildTimeList)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::MapManagerValues> {
+    static constexpr auto List() {
+        using M = game::MapManagerValues;
+        return std::tuple{Field("buildingDatas", &M::buildingDatas), Field("buildingManager", &M::buildingManager),
+                          Field("hireAndPrestigeValues", &M::hireAndPrestigeValues),
+                          Field("buildings", &M::buildings)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::MapTimeValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("incrementFrequency", &game::MapTimeValues::incrementFrequency)};
     }
 };
 
@@ -137,6 +230,9 @@ struct engine::RecordFields<game::SceneValues> {
                           Field("teacherManager", &game::SceneValues::teacherManager),
                           Field("cameraController", &game::SceneValues::cameraController),
                           Field("hierarchyManager", &game::SceneValues::hierarchyManager),
-                          Field("constants", &game::SceneValues::constants)};
+                          Field("constants", &game::SceneValues::constants),
+                          Field("sectionHeadManager", &game::SceneValues::sectionHeadManager),
+                          Field("mapManager", &game::SceneValues::mapManager),
+                          Field("mapTimeManager", &game::SceneValues::mapTimeManager)};
     }
 };

@@ -4,7 +4,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/camera/CameraController.h"
 #include "game/persistence/DBRepo.h"
-#include "game/shell/AreaFlags.h"
+#include "game/sections/SectionHeadManager.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
 #include "game/staff/TeacherManager.h"
@@ -18,14 +18,10 @@ void GameplayScreenHandler::Init() {
     CameraController& camera = Require(Finder::cameraController, "cameraController");
     camera.SpriteRenderer(area.GetComponent<engine::SpriteRenderer>());
     area.SetActive(true);
-    // The bottom bar selects the school when it first runs; a scene without one opens
-    // gameplay on the school here.
-    if (!Finder::bottomHUD) {
-        area_flags::isMainGameArea = true;
-        camera.SetToArea(true);
-    }
-    // The campus and the section heads join here as those parts of the game arrive.
+    // The bottom bar opens gameplay on the school when it first runs.
+    // The campus joins here when that part of the game arrives.
     teacherManager = area.GetComponentInChildren<TeacherManager>(true);
+    sectionHeadManager = Owner().GetComponentInChildren<SectionHeadManager>(true);
     Require(teacherManager, "the game area's TeacherManager").Init();
 }
 

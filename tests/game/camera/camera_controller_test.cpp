@@ -20,7 +20,7 @@ namespace {
 
 // The scene's values (assets/scene.json) the cases below are written against.
 constexpr float kMinZoom = 4, kMaxZoom = 30, kMapMinZoom = 8, kMapMaxZoom = 24;
-constexpr float kStartZoom = 9, kZoomSpeed = 1.5f;
+constexpr float kStartZoom = 9, kZoomSpeed = 1.5f, kMapStartZoom = 14;
 constexpr Vec2 kStart{0, 26.5f};
 // The ground: 120 x 72 world units around the origin.
 constexpr Vec2 kAreaMin{-60, -36}, kAreaMax{60, 36};
@@ -223,11 +223,12 @@ TEST_F(CameraControllerTest, ASecondFocusKillsTheFirstWhoseEndNeverComes) {
 }
 
 TEST_F(CameraControllerTest, EachAreaComesBackToTheViewItWasLeftAt) {
-    // The first switch to the school (when gameplay began) left the scene's view as the map's.
+    // The first switch to the school (when gameplay began) left the camera's view of that
+    // moment, the map's ground, as the map's.
     cam->SetToArea(false);
     EXPECT_FALSE(cam->isOnMainGame());
-    EXPECT_VEC_NEAR(Position(), kStart, 1e-4);
-    EXPECT_FLOAT_EQ(Size(), kStartZoom);
+    EXPECT_VEC_NEAR(Position(), cam->mapSpriteRenderer->Owner().Position(), 1e-4);
+    EXPECT_FLOAT_EQ(Size(), kMapStartZoom);
     camera->Owner().SetPosition({3, -190});
     cam->SetZoom(15);
 

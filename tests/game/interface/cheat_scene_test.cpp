@@ -3,6 +3,7 @@
 // that starts as after a restart.
 #include <gtest/gtest.h>
 
+#include "game/FirstStartChoice.h"
 #include "game/interface/CheatPanel.h"
 #include "game/interface/Settings.h"
 #include "game/interface/SettingsFixture.h"
@@ -72,7 +73,9 @@ TEST_F(CheatSceneTest, ADevelopersBuildAddsToTheStoredSchoolAndGoesBackToAFreshG
     EXPECT_EQ(runtime.SceneName(), kGameSceneName);
     EXPECT_TRUE(scene.app.AdvanceUntil(
         [] { return StateManager::curruntState == Finder::gameState->gamePlayState; }, 20));
-    EXPECT_EQ(PopupManager::PupupCount, 0);
+    // No school was saved, so the game opens on the choice of the principal alone.
+    EXPECT_EQ(PopupManager::PupupCount, 1);
+    EXPECT_NE(test::OpenFirstStartChoice(), nullptr);
     EXPECT_EQ(DBRepo::GetCash(), cash + 2 * CheatPanel::kCash);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "../FirstStartChoice.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
@@ -26,6 +27,7 @@ inline game::TeacherManager* StartGameplay(engine::HeadlessApp& app) {
         [] { return game::Finder::gameState && game::StateManager::curruntState == game::Finder::gameState->gamePlayState; },
         30);
     if (!reached || !game::Finder::gameplayScreenHandler) return nullptr;
+    test::PutAwayFirstStartChoice();
     return game::Finder::gameplayScreenHandler->teacherManager;
 }
 

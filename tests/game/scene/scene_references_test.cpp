@@ -46,7 +46,7 @@ TEST(SceneReferencesTest, EveryReferenceTheSceneDeclaresIsSet) {
     ASSERT_NE(root, nullptr);
     auto missing = MissingReferences(*root);
     // The registry's references to the parts of the game that do not exist yet.
-    const std::vector<std::string> notBuilt = {"topHUD", "bottomHUD"};
+    const std::vector<std::string> notBuilt = {};
     std::erase_if(missing, [&](const std::string& m) {
         return m.starts_with("Game/Main: Main.") &&
                std::find(notBuilt.begin(), notBuilt.end(), m.substr(16)) != notBuilt.end();

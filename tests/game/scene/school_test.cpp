@@ -350,7 +350,9 @@ TEST_F(SchoolTest, IncomeIsCreditedOncePerSecondOnlyWhileTheCalendarRunsAndTheSc
         const double cash = DBRepo::GetCash(), enroll = DBRepo::GetEnroll();
         cashEvents = 0;
         app->Advance(1);
-        EXPECT_DOUBLE_EQ(DBRepo::GetCash() - cash, 2.5) << second;
+        // The figure's own 2.5, and the top bar's credit of the school's whole rate (2.5)
+        // on each of the three cash events.
+        EXPECT_DOUBLE_EQ(DBRepo::GetCash() - cash, 2.5 + 3 * 2.5) << second;
         EXPECT_DOUBLE_EQ(DBRepo::GetEnroll() - enroll, 1) << second;
         EXPECT_EQ(cashEvents, 3) << second;  // one per figure
     }

@@ -6,6 +6,7 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 #include "game/scene/GameScene.h"
@@ -106,7 +107,9 @@ TEST_F(StartFlowTest, SplashNotifiesTheSdkAfterEightSecondsAndGameplayWaitsForIt
     auto* gameplay = Finder::gameplayScreenHandler;
     EXPECT_TRUE(gameplay->Owner().ActiveInHierarchy());
     EXPECT_TRUE(gameplay->gameAreaObj->ActiveInHierarchy());
-    EXPECT_TRUE(gameplay->canPlayerInteract);
+    // A new game: the choice of the principal is open over the school.
+    EXPECT_EQ(PopupManager::PupupCount, 1);
+    EXPECT_FALSE(gameplay->canPlayerInteract);
     EXPECT_TRUE(DBRepo::CanInterectButton());
 }
 

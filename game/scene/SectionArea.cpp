@@ -1,0 +1,359 @@
+#include "game/scene/SectionArea.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/world/SpriteLoader.h"
+#include "game/content/values/SceneValues.h"
+#include "game/interface/Style.h"
+#include "game/scene/Art.h"
+#include "game/scene/PopupCard.h"
+#include "game/scene/PopupControls.h"
+#include "game/sections/FireConfirmPopup.h"
+#include "game/sections/SectionHead.h"
+#include "game/sections/SectionHeadManager.h"
+#include "game/sections/TeacherSelectPopup.h"
+#include "game/sections/TeacherSelection.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Over the world and its controls, under the bottom bar, whose selected tab's icon
+// reaches up into the area, and under the popups.
+constexpr int kSectionCanvasOrder = 6;
+// The bars' heights: the area lies between them.
+constexpr float kTopBarHeight = 200;
+constexpr float kBottomBarHeight = 210;
+constexpr float kSlotWidth = 960;
+constexpr float kSlotHeight = 400;
+constexpr float kSlotTitleHeight = 100;
+constexpr float kRowHeight = 210;
+// Rows the picker holds from the start; it makes more when a school has more teachers.
+constexpr int kPooledRows = 4;
+
+constexpr Color kLockedColor = Color::FromRgb(0xEEF1F6);
+constexpr Color kChipColor = Color::FromRgb(0xF1F5FB);
+
+void Place(SceneObject& o, Vec2 topLeft, Vec2 size) {
+    RectTransform::Of(o).Place({0, 1}, size, {topLeft.x, -topLeft.y}, {0, 1});
+}
+
+Text& Label(SceneObject& parent, const char* name, const std::string& text, const style::TextStyle& look,
+            Vec2 topLeft, Vec2 size, HAlign align = HAlign::Left) {
+    Text& t = CreateText(parent, name, text);
+    style::Apply(t, look);
+    t.SetAlignment(align, VAlign::Middle);
+    t.SetWrap(false);
+    t.SetRaycastTarget(false);
+    Place(t.Owner(), topLeft, size);
+    return t;
+}
+
+Image& Icon(SceneObject& parent, const char* name, const char* file, Color tint, Vec2 topLeft, Vec2 size) {
+    Image& image = CreateImage(parent, name, tint, LoadSprite(file));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    Place(image.Owner(), topLeft, size);
+    return image;
+}
+
+void SoftShadow(SceneObject& o, float drop) {
+    auto& shadow = o.AddComponent<Shadow>();
+    shadow.SetEffectColor(style::panelShadowColor);
+    shadow.SetEffectDistance({0, -drop});
+}
+
+// A pill button with a label, optionally an icon before it.
+Button& PillButton(SceneObject& parent, const char* name, const std::string& label, Color color, Vec2 size) {
+    ButtonParts parts = CreateButton(parent, name, label, color);
+    parts.face->SetSprite(art::Pill());
+    parts.face->SetType(ImageType::Sliced);
+    style::Apply(*parts.label, style::buttonText);
+    RectTransform::Of(parts.button->Owner()).SetSizeDelta(size);
+    SoftShadow(parts.button->Owner(), 6);
+    return *parts.button;
+}
+
+// A round portrait in a coloured ring, with the age in a badge at its lower left.
+struct PortraitParts {
+    Image* portrait;
+    Text* age;
+};
+PortraitParts Portrait(SceneObject& parent, Vec2 topLeft, float diameter, Color ring) {
+    const SpriteRef disc = LoadSprite("art/ui/disc.svg");
+    Image& rim = CreateImage(parent, "Ring", ring, disc);
+    rim.SetRaycastTarget(false);
+    Place(rim.Owner(), topLeft, {diameter, diameter});
+    SoftShadow(rim.Owner(), 6);
+    Image& portrait = CreateImage(rim.Owner(), "Portrait", Color::White());
+    portrait.SetPreserveAspect(true);
+    portrait.SetRaycastTarget(false);
+    RectTransform::Of(portrait.Owner()).Stretch(diameter * 0.07f, diameter * 0.07f, diameter * 0.07f, diameter * 0.07f);
+    const float badge = diameter * 0.36f;
+    Image& badgeRim = CreateImage(rim.Owner(), "AgeBadge", Color::White(), disc);
+    badgeRim.SetRaycastTarget(false);
+    RectTransform::Of(badgeRim.Owner()).Place({0, 0}, {badge, badge}, {badge * 0.35f, badge * 0.35f});
+    Image& badgeFill = CreateImage(badgeRim.Owner(), "Fill", style::accentColor, disc);
+    badgeFill.SetRaycastTarget(false);
+    RectTransform::Of(badgeFill.Owner()).Stretch(5, 5, 5, 5);
+    Text& age = CreateText(badgeFill.Owner(), "Age", "");
+    style::Apply(age, style::smallText.Sized(badge * 0.42f).Colored(Color::White()));
+    age.SetWeight(FontWeight::Black);
+    age.SetAlignment(HAlign::Center, VAlign::Middle);
+    age.SetRaycastTarget(false);
+    RectTransform::Of(age.Owner()).Stretch();
+    return {&portrait, &age};
+}
+
+// A caption over a value in a soft chip; the value label is returned.
+Text& Chip(SceneObject& parent, const char* name, const char* caption, Vec2 topLeft, Vec2 size,
+           float valueSize = 40) {
+    Image& chip = Rounded(parent, name, kChipColor);
+    chip.SetRaycastTarget(false);
+    Place(chip.Owner(), topLeft, size);
+    Label(chip.Owner(), "Caption", caption, style::smallText.Sized(26), {0, 8}, {size.x, 30}, HAlign::Center);
+    return Label(chip.Owner(), "Value", "", style::counterText.Sized(valueSize), {0, 38}, {size.x, size.y - 44},
+                 HAlign::Center);
+}
+
+Color SectionColor(SectionHeadType type) {
+    switch (type) {
+        case SectionHeadType::juniorHighSectionHead: return style::juniorColor;
+        case SectionHeadType::seniorHighSectionHead: return style::seniorColor;
+        default: return style::elementaryColor;
+    }
+}
+
+std::string SlotObjectName(SectionHeadType type) {
+    switch (type) {
+        case SectionHeadType::elementrySectionHead: return "ElementarySectionHead";
+        case SectionHeadType::juniorHighSectionHead: return "JuniorHighSectionHead";
+        case SectionHeadType::seniorHighSectionHead: return "SeniorHighSectionHead";
+        case SectionHeadType::none: break;
+    }
+    return "SectionHead";
+}
+
+Text& SlotTitle(SceneObject& panel) {
+    return Label(panel, "Title", "", style::counterText, {40, 0}, {560, kSlotTitleHeight});
+}
+
+// Locked: the card greyed with a padlock, and a pill in the title row with the enrolment
+// at which the slot opens, which stays in sight when a head still holds the slot.
+void BuildLockedPanel(SceneObject& card, SectionHead& slot) {
+    Image& panel = Rounded(card, "LockedPanel", kLockedColor);
+    RectTransform::Of(panel.Owner()).Stretch();
+    slot.lockedPanel = &panel.Owner();
+    slot.lockedSectionTitleText = &SlotTitle(panel.Owner());
+    slot.lockedSectionTitleText->SetColor(style::secondaryColor);
+
+    Image& pill = CreateImage(panel.Owner(), "UnlockAt", style::inactiveColor, art::Pill());
+    pill.SetType(ImageType::Sliced);
+    pill.SetRaycastTarget(false);
+    RectTransform::Of(pill.Owner()).Place({1, 1}, {300, 64}, {-30, -18}, {1, 1});
+    Icon(pill.Owner(), "Padlock", "art/ui/lock.svg", style::secondaryColor, {18, 12}, {40, 40});
+    Label(pill.Owner(), "Caption", "Unlocks at", style::smallText.Sized(26), {64, 0}, {130, 64});
+    slot.unlockAtText = &Label(pill.Owner(), "Value", "", style::counterText.Sized(34), {190, 0}, {96, 64});
+
+    Icon(panel.Owner(), "Padlock", "art/ui/lock.svg", style::inactiveColor, {kSlotWidth / 2 - 60, 130},
+         {120, 120});
+    Label(panel.Owner(), "Hint", "Grow the school's enrolment to open this post", style::bodyText.Colored(style::secondaryColor),
+          {0, 270}, {kSlotWidth, 60}, HAlign::Center);
+}
+
+void BuildAddPanel(SceneObject& card, SectionHead& slot) {
+    SceneObject& panel = CreateUiObject(card, "AddPanel");
+    RectTransform::Of(panel).Stretch();
+    slot.addPanel = &panel;
+    slot.addSectionTitleText = &SlotTitle(panel);
+    Button& add = PillButton(panel, "AddButton", "", style::accentColor, {520, 120});
+    RectTransform::Of(add.Owner()).Place({0.5f, 1}, {520, 120}, {0, -150}, {0.5f, 1});
+    Text& label = *add.Owner().Find("Label")->GetComponent<Text>();
+    label.SetText("Appoint a head");
+    label.SetAlignment(HAlign::Left, VAlign::Middle);
+    RectTransform::Of(label.Owner()).Stretch(140, 0, 20, 0);
+    Icon(add.Owner(), "Plus", "art/ui/plus.svg", Color::White(), {60, 24}, {72, 72});
+    slot.addButton = &add;
+    Label(panel, "Hint", "Any teacher who heads no section can take the post", style::smallText, {0, 300},
+          {kSlotWidth, 50}, HAlign::Center);
+}
+
+// Filled: the head's portrait, name, stats and what it brings, and the remove button. Its
+// body is opaque below the title row, so a locked slot's head covers the padlock.
+void BuildHeadPanel(SceneObject& card, SectionHead& slot) {
+    SceneObject& panel = CreateUiObject(card, "UnlockedPanel");
+    RectTransform::Of(panel).Stretch();
+    slot.unlockedPanel = &panel;
+    Image& body = Rounded(panel, "Body", style::panelColor);
+    body.SetRaycastTarget(false);
+    RectTransform::Of(body.Owner()).Stretch(0, 0, 0, kSlotTitleHeight - 10);
+    slot.unlockedSectionTitleText = &SlotTitle(panel);
+
+    PortraitParts portrait = Portrait(panel, {40, 120}, 230, SectionColor(slot.sectionHead));
+    slot.teacherIcon = portrait.portrait;
+    slot.teacherAgeText = portrait.age;
+    Icon(*portrait.portrait->Owner().Parent(), "SectionHeadBadge", "art/ui/star.svg", Color::White(),
+         {230 - 70, -6}, {76, 76});
+
+    slot.teacherNameText = &Label(panel, "Name", "", style::bodyText.Sized(44), {300, 110}, {420, 60});
+    slot.teacherNameText->SetWeight(FontWeight::Bold);
+    slot.teacherIQText = &Chip(panel, "IQ", "IQ", {300, 180}, {130, 96});
+    slot.teacherPersonaText = &Chip(panel, "Persona", "Persona", {442, 180}, {130, 96});
+    slot.teacherSkillText = &Chip(panel, "Skill", "Skill", {584, 180}, {130, 96});
+    slot.teacherIncomeText = &Chip(panel, "Prestige", "Prestige", {300, 290}, {200, 96}, 44);
+    slot.teacherEnrollText = &Chip(panel, "Enrolment", "Enrolment", {514, 290}, {200, 96}, 44);
+
+    Button& remove = PillButton(panel, "FireButton", "Remove", style::negativeColor, {190, 96});
+    RectTransform::Of(remove.Owner()).Place({1, 0}, {190, 96}, {-30, 14}, {1, 0});
+    slot.fireButton = &remove;
+}
+
+SectionHead& BuildSlot(SceneObject& list, const SectionHeadValues& values, float top) {
+    Image& card = Rounded(list, SlotObjectName(values.sectionHead), style::panelColor);
+    RectTransform::Of(card.Owner()).Place({0.5f, 1}, {kSlotWidth, kSlotHeight}, {0, -top}, {0.5f, 1});
+    SoftShadow(card.Owner(), 8);
+    auto& slot = card.Owner().AddComponent<SectionHead>();
+    slot.sectionHead = values.sectionHead;
+    slot.teacherFilter = values.teacherFilter;
+    slot.unlockThreshold = values.unlockThreshold;
+    BuildLockedPanel(card.Owner(), slot);
+    BuildAddPanel(card.Owner(), slot);
+    BuildHeadPanel(card.Owner(), slot);
+    // Drawn as an empty, locked slot until the area first opens.
+    slot.unlockedPanel->SetActive(false);
+    slot.addPanel->SetActive(false);
+    return slot;
+}
+
+// A full-area dim layer that keeps the slots from being pressed while a panel is open.
+SceneObject& PanelRoot(SceneObject& parent, const char* name) {
+    Image& dim = CreateImage(parent, name, style::backdropColor);
+    RectTransform::Of(dim.Owner()).Stretch();
+    return dim.Owner();
+}
+
+FireConfirmPopup& BuildFireConfirm(SceneObject& area) {
+    SceneObject& root = PanelRoot(area, "FireConfirmPopup");
+    PopupCard card = BuildPopupCard(root, "Confirm", 540, "Remove head");
+    auto& confirm = root.AddComponent<FireConfirmPopup>();
+    confirm.confirmText = &AddCardText(*card.card, "ConfirmText", kPopupTitleBarHeight + 30, 190);
+    Button& yes = AddCardButton(*card.card, "ConfirmButton", "Remove", 60);
+    yes.Owner().GetComponent<Image>()->SetColor(style::negativeColor);
+    RectTransform::Of(yes.Owner()).Place({0.5f, 0}, {380, 120}, {210, 60}, {0.5f, 0});
+    Button& no = AddCardButton(*card.card, "CloseButton", "Cancel", 60);
+    no.Owner().GetComponent<Image>()->SetColor(style::inactiveColor);
+    no.Owner().Find("Label")->GetComponent<Text>()->SetColor(style::textColor);
+    RectTransform::Of(no.Owner()).Place({0.5f, 0}, {380, 120}, {-210, 60}, {0.5f, 0});
+    confirm.confirmBtn = &yes;
+    confirm.closeBtn = &no;
+    root.SetActive(false);
+    return confirm;
+}
+
+SceneObject* BuildTeacherSelectionRow(SceneObject& parent) {
+    Image& row = Rounded(parent, "TeacherSelection", kChipColor);
+    RectTransform::Of(row.Owner()).SetSizeDelta({0, kRowHeight});
+    row.Owner().AddComponent<LayoutElement>().SetPreferredHeight(kRowHeight);
+    auto& selection = row.Owner().AddComponent<TeacherSelection>();
+    PortraitParts portrait = Portrait(row.Owner(), {24, 25}, 160, style::accentColor);
+    selection.profileIcon = portrait.portrait;
+    selection.teacherAgeText = portrait.age;
+    selection.teacherNameText = &Label(row.Owner(), "Name", "", style::bodyText, {210, 18}, {400, 54});
+    selection.teacherNameText->SetWeight(FontWeight::Bold);
+    selection.teacherEarningText = &Label(row.Owner(), "Earning", "", style::smallText.Colored(style::textColor),
+                                          {210, 70}, {400, 40});
+    auto stat = [&](const char* name, float x) {
+        SceneObject& o = CreateUiObject(row.Owner(), name);
+        Place(o, {x, 120}, {126, 70});
+        Label(o, "Caption", name, style::smallText.Sized(24), {0, 0}, {126, 28});
+        return &Label(o, "Value", "", style::counterText.Sized(36), {0, 28}, {126, 42});
+    };
+    selection.teacherIQText = stat("IQ", 210);
+    selection.teacherPersonaText = stat("Persona", 340);
+    selection.teacherSkillText = stat("Skill", 470);
+
+    Button& select = PillButton(row.Owner(), "SelectButton", "Appoint", style::accentColor, {200, 96});
+    RectTransform::Of(select.Owner()).Place({1, 0.5f}, {200, 96}, {-24, -14}, {1, 0.5f});
+    selection.selectBtn = &select;
+    selection.btnImag = select.Owner().GetComponent<Image>();
+    selection.activeBtn = art::Pill();
+    selection.inActiveBtn = art::Pill();
+    // The price, over the button, on rows that cost something.
+    selection.hireCash = &Label(row.Owner(), "HireCash", "", style::counterText.Colored(style::cashColor), {0, 20},
+                                {0, 50}, HAlign::Right);
+    RectTransform::Of(selection.hireCash->Owner()).Place({1, 1}, {220, 50}, {-14, -16}, {1, 1});
+    selection.hireCash->Owner().AddComponent<Outline>().SetEffectColor(selection.activeColor);
+    selection.hireCash->Owner().SetActive(false);
+    return &row.Owner();
+}
+
+TeacherSelectPopup& BuildPicker(SceneObject& area) {
+    SceneObject& root = PanelRoot(area, "TeacherSelectPopup");
+    constexpr float kHeight = 1360;
+    PopupCard card = BuildPopupCard(root, "Picker", kHeight, "Choose a section head");
+    auto& picker = root.AddComponent<TeacherSelectPopup>();
+
+    picker.closeBtn = &AddCloseMark(*card.card, "CloseButton");
+
+    Label(*card.card, "Hint", "Every teacher who heads no section", style::smallText,
+          {0, kPopupTitleBarHeight + 14}, {kPopupCardWidth, 50}, HAlign::Center);
+    ScrollListParts list = CreateScrollList(*card.card, "List");
+    RectTransform::Of(list.scroll->Owner()).Stretch(30, 30, 30, kPopupTitleBarHeight + 80);
+    list.layout->SetSpacing(18);
+    list.layout->SetPadding({0, 0, 6, 12});
+    picker.container = &list.content->Owner();
+    picker.teacherTemplate = BuildTeacherSelectionRow;
+    for (int i = 0; i < kPooledRows; ++i) {
+        SceneObject* row = BuildTeacherSelectionRow(*picker.container);
+        row->SetActive(false);
+        picker.pool.push_back(row->GetComponent<TeacherSelection>());
+    }
+    root.SetActive(false);
+    return picker;
+}
+
+}  // namespace
+
+std::vector<SceneTemplate> SectionTemplates() { return {{"teacherTemplate", BuildTeacherSelectionRow}}; }
+
+SectionArea BuildSectionArea(SceneObject& screen, const SceneValues& values) {
+    Canvas& canvas = CreateCanvas(screen.GetRuntime(), kSectionAreaName, &screen);
+    canvas.SetSortingOrder(kSectionCanvasOrder);
+    SceneObject& root = canvas.Owner();
+    auto& group = root.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
+    auto& manager = root.AddComponent<SectionHeadManager>();
+
+    Image& background = CreateImage(root, "Background", Color::White(), LoadSprite("art/ui/section_background.svg"));
+    RectTransform::Of(background.Owner()).Stretch(0, kBottomBarHeight, 0, kTopBarHeight);
+    SceneObject& area = background.Owner();
+
+    Label(area, "Heading", "Section heads", style::titleText, {0, 26}, {1080, 70}, HAlign::Center);
+    Label(area, "Subheading", "A head adds its prestige and enrolment to the school", style::smallText,
+          {0, 96}, {1080, 44}, HAlign::Center);
+
+    float top = 170;
+    for (const SectionHeadValues& slot : values.sectionHeadManager.sectionHeads) {
+        manager.sectionHeads.push_back(&BuildSlot(area, slot, top));
+        top += kSlotHeight + 30;
+    }
+    manager.firePopup = &BuildFireConfirm(area);
+    manager.teacherSelectPopup = &BuildPicker(area);
+    return {&manager, &group};
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The section-head area of the gameplay screen: a full-screen panel between the two bars
+// with one slot per section, the removal confirmation and the teacher picker.
+#include <vector>
+
+#include "game/scene/SceneTemplates.h"
+
+namespace engine {
+class CanvasGroup;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+class SectionHeadManager;
+struct SceneValues;
+
+// The area's object under the gameplay screen.
+inline constexpr const char* kSectionAreaName = "SectionArea";
+
+struct SectionArea {
+    SectionHeadManager* manager = nullptr;
+    // What the bottom bar fades in and out; built hidden and letting touches through.
+    engine::CanvasGroup* group = nullptr;
+};
+
+// The picker's row, for the scene's template table.
+std::vector<SceneTemplate> SectionTemplates();
+
+// The area under the gameplay screen, its slots set from the scene values.
+SectionArea BuildSectionArea(engine::SceneObject& screen, const SceneValues& values);
+}  // namespace game

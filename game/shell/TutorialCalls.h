@@ -1,0 +1,18 @@
+#pragma once
+// The tutorial's entry points that parts below it start. The tutorial subscribes to
+// them when it is built; until something has subscribed, raising them does nothing and
+// nobody waits for the tutorial.
+#include "engine/core/Event.h"
+
+namespace game::tutorial_calls {
+
+// The life-event lesson before the first event of a new player; it ends with the
+// player's click (the tutorial's `userClicked`).
+inline engine::Event<> QnATutirial;
+// The main tutorial, once the principal has been chosen.
+inline engine::Event<> ShowMainTutorial;
+// The section-head and campus-map lessons, started by the top bar as the enrolment grows.
+inline engine::Event<> ShowSectionTutorial;
+inline engine::Event<> ShowMapTutorial;
+
+}  // namespace game::tutorial_calls
