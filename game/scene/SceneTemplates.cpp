@@ -1,5 +1,6 @@
 #include "game/scene/SceneTemplates.h"
 
+#include "game/scene/MapQnATemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SectionArea.h"
@@ -17,6 +18,8 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        {PopupType::MapQnAPopup, BuildMapQnAPopup},
+        {PopupType::MapQnARewards, BuildMapQnARewards},
     };
 }
 
@@ -25,6 +28,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
     for (auto& t : SectionTemplates()) all.push_back(std::move(t));
+    for (auto& t : MapQnAPartTemplates()) all.push_back(std::move(t));
     return all;
 }
 
