@@ -12,7 +12,7 @@
 #include "game/camera/CameraController.h"
 #include "game/campus/BuildingHandler.h"
 #include "game/campus/MapManager.h"
-#include "game/campus/BuildingEventPopup.h"
+#include "game/campus/MapQnAPopup.h"
 #include "game/campus/model/CampusRules.h"
 #include "game/interface/PopupManager.h"
 #include "game/shell/AreaFlags.h"
@@ -110,7 +110,7 @@ Routine MapTimeManager::ProgressDateTime() {
     co_await Wait(kFocusSeconds);
     co_await Until([] { return area_flags::isonMapArea; });
     PopupBase* popup = Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::MapQnAPopup, true);
-    Require(dynamic_cast<BuildingEventPopup*>(popup), "the MapQnAPopup template").Init(building->buildingData, qna);
+    Require(dynamic_cast<MapQnAPopup*>(popup), "the MapQnAPopup template").Init(building->buildingData, qna);
 }
 
 void MapTimeManager::DeclareReferences(ReferenceList& list) const {

@@ -1,6 +1,7 @@
 #include "game/scene/SceneTemplates.h"
 
 #include "game/scene/CampusPopups.h"
+#include "game/scene/MapQnATemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SectionArea.h"
@@ -18,6 +19,8 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        {PopupType::MapQnAPopup, BuildMapQnAPopup},
+        {PopupType::MapQnARewards, BuildMapQnARewards},
     };
     for (auto& t : CampusPopupTemplates()) all.push_back(std::move(t));
     return all;
@@ -29,6 +32,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
     for (auto& t : SectionTemplates()) all.push_back(std::move(t));
     for (auto& t : CampusTemplates()) all.push_back(std::move(t));
+    for (auto& t : MapQnAPartTemplates()) all.push_back(std::move(t));
     return all;
 }
 

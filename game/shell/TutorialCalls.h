@@ -14,5 +14,7 @@ inline engine::Event<> ShowMainTutorial;
 // The section-head and campus-map lessons, started by the top bar as the enrolment grows.
 inline engine::Event<> ShowSectionTutorial;
 inline engine::Event<> ShowMapTutorial;
+// The core lesson, after the first building event a new player answers.
+inline engine::Event<> ShowCoreTutorial;
 
 }  // namespace game::tutorial_calls

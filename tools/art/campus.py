@@ -4,7 +4,7 @@ world units at 40 px per unit: lawns, a central path with a branch to every buil
 fence with its gate, trees and flower beds) and every building's two looks under
 assets/art/campus/ (8 x 6 world units at 60 px per unit): <name>_built.svg, the full
 coloured building, and <name>_locked.svg, its grey outline with a padlock. Also the
-hourglass and eye icons of the campus's panels. Seeded, so the files only change when
+hourglass icon of the campus's panels. Seeded, so the files only change when
 this script does. The building sites follow game/campus/model/CampusLayout.h."""
 import pathlib
 import random
@@ -295,9 +295,7 @@ def icons():
                              'fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round"/>',
                              '<path d="M24 52 q8 -10 16 0 Z M26 16 h12 q-6 8 -6 8 Z" fill="#FFFFFF"/>'],
                     "An hourglass, tinted where it is used")
-    eye = svg(64, 64, ['<path d="M4 32 q28 -28 56 0 q-28 28 -56 0 Z" fill="none" stroke="#FFFFFF" stroke-width="5"/>',
-                       '<circle cx="32" cy="32" r="10" fill="#FFFFFF"/>'], "The hide button's eye")
-    return hourglass, eye
+    return hourglass
 
 
 def main():
@@ -308,9 +306,7 @@ def main():
         parts = draw()
         (out / f"{name}_built.svg").write_text(svg(W, H, parts, f"The {name.replace('_', ' ')}, built"))
         (out / f"{name}_locked.svg").write_text(svg(W, H, locked(parts), f"The {name.replace('_', ' ')}, locked"))
-    hourglass, eye = icons()
-    (ROOT / "ui" / "hourglass.svg").write_text(hourglass)
-    (ROOT / "ui" / "eye.svg").write_text(eye)
+    (ROOT / "ui" / "hourglass.svg").write_text(icons())
 
 
 if __name__ == "__main__":
