@@ -144,6 +144,12 @@ SceneObject* BuildHeadSlot(SceneObject& parent) {
     return &slotFace.Owner();
 }
 
+// A title that leaves room for the close mark, small enough for a long building name.
+void TitleBesideCloseMark(Text& title) {
+    title.SetFontSize(46);
+    RectTransform::Of(title.Owner()).Stretch(120, 0, 120, 0);
+}
+
 // A scrolling list on the card between `top` and `bottom` units from its edges.
 ScrollListParts AddList(SceneObject& card, float top, float bottom) {
     ScrollListParts list = CreateScrollList(card, "List");
@@ -156,7 +162,7 @@ ScrollListParts AddList(SceneObject& card, float top, float bottom) {
 }  // namespace
 
 SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
-    constexpr float kHeight = 1320;
+    constexpr float kHeight = 1190;
     PopupCard card = BuildPopupCard(parent, "BuilderHirePopup", kHeight, "");
     auto& popup = card.root->AddComponent<BuilderHirePopup>();
     popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
@@ -186,10 +192,11 @@ SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
 }
 
 SceneObject* BuildMapTeacherSelectionPopup(SceneObject& parent) {
-    constexpr float kHeight = 1400;
+    constexpr float kHeight = 1260;
     PopupCard card = BuildPopupCard(parent, "MapTeacherSelectionPopup", kHeight, "");
     auto& popup = card.root->AddComponent<MapTeacherSelectionPopup>();
     popup.buildingNameTitle = card.title;
+    TitleBesideCloseMark(*card.title);
     popup.closeBtn = &AddCloseMark(*card.card, "CloseButton");
 
     const float top = kPopupTitleBarHeight + 24;
@@ -220,10 +227,11 @@ SceneObject* BuildMapTeacherSelectionPopup(SceneObject& parent) {
 }
 
 SceneObject* BuildTeacherSelectOnMapPopup(SceneObject& parent) {
-    constexpr float kHeight = 1100;
+    constexpr float kHeight = 980;
     PopupCard card = BuildPopupCard(parent, "TeacherSelectOnMapPopup", kHeight, "");
     auto& popup = card.root->AddComponent<TeacherSelectOnMapPopup>();
     popup.titleText = card.title;
+    TitleBesideCloseMark(*card.title);
     popup.closeBtn = &AddCloseMark(*card.card, "CloseButton");
     Label(*card.card, "Hint", "A head's price and earnings follow its stats", style::smallText,
           {0, kPopupTitleBarHeight + 14}, {kPopupCardWidth, 50}, HAlign::Center);
