@@ -91,10 +91,8 @@ void BuildLockedPanel(SceneObject& canvas, BuildingHandler& b) {
     b.buyBtn = &buy;
     b.buyBtnImage = buy.Owner().GetComponent<Image>();
     b.buyBtnImage->SetColor(Color::White());
-    SpriteOptions sliced;
-    sliced.border = {30, 30, 30, 30};
-    b.activeSprite = LoadSprite("art/ui/button_active.svg", sliced);
-    b.inActiveSprite = LoadSprite("art/ui/button_inactive.svg", sliced);
+    b.activeSprite = art::Sliced("art/ui/button_active.svg", 30);
+    b.inActiveSprite = art::Sliced("art/ui/button_inactive.svg", 30);
     b.buyBtnImage->SetSprite(b.inActiveSprite);
 }
 

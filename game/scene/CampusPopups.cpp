@@ -36,12 +36,6 @@ constexpr float kStripHeight = 230;
 constexpr float kSlotHeight = 260;
 constexpr float kPortraitSize = 220;
 
-SpriteRef Sliced(const char* path, float border) {
-    SpriteOptions o;
-    o.border = {border, border, border, border};
-    return LoadSprite(path, o);
-}
-
 // The eye in the card's top-left corner that makes the card transparent while held.
 Button& AddHideButton(SceneObject& card) {
     ButtonParts parts = CreateButton(card, "HideButton", "", Color::FromRgb(0xFFFFFF, 0.25f));
@@ -220,8 +214,8 @@ SceneObject* BuildMapTeacherSelectionPopup(SceneObject& parent) {
     popup.upgradeBg = upgrade.Owner().GetComponent<Image>();
     popup.upgradeBg->SetColor(Color::White());
     popup.upgradeBg->SetType(ImageType::Sliced);
-    popup.activeBG = Sliced("art/ui/button_active.svg", 30);
-    popup.inActiveBG = Sliced("art/ui/button_inactive.svg", 30);
+    popup.activeBG = art::Sliced("art/ui/button_active.svg", 30);
+    popup.inActiveBG = art::Sliced("art/ui/button_inactive.svg", 30);
     popup.upgradeBg->SetSprite(popup.inActiveBG);
     return card.root;
 }
@@ -242,7 +236,7 @@ SceneObject* BuildTeacherSelectOnMapPopup(SceneObject& parent) {
         SceneObject* row = BuildTeacherSelectionRow(*popup.container);
         row->SetActive(false);
         auto* selection = row->GetComponent<TeacherSelection>();
-        selection->inActiveBtn = Sliced("art/ui/button_inactive.svg", 30);
+        selection->inActiveBtn = art::Sliced("art/ui/button_inactive.svg", 30);
         popup.pool.push_back(selection);
     }
     return card.root;
