@@ -8,7 +8,9 @@
 
 #include "apps/school/options/Options.h"
 #include "apps/school/startup/DataFolder.h"
+#include "apps/school/startup/OpenStore.h"
 #include "apps/school/startup/OutputFile.h"
+#include "apps/school/startup/StoreLock.h"
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/Log.h"
@@ -111,20 +113,25 @@ int main(int argc, char** argv) {
     else
         engine::Random::SeedFromClock();
 
+    // A store the game cannot use stops the start with a message and an exit code of its
+    // own; the player's file is never touched then.
     auto folder = app::ResolveDataFolder(options.dataDir);
-    std::string error;
-    auto lock = app::FolderLock::Acquire(folder, error);
-    if (!lock) {
-        Tell(error);
-        return 3;
-    }
-    if (!engine::Log::OpenFile((folder / app::kLogFile).string()))
+    app::StartFailure failure;
+    auto stop = [&] {
+        Tell(failure.message);
+        engine::Log::CloseFile();
+        return failure.exitCode;
+    };
+    if (!app::PrepareDataFolder(folder, failure)) return stop();
+    auto lock = app::StoreLock::Acquire(folder / app::kStoreFile, failure);
+    if (!lock) return stop();
+    if (!app::OpenRunLog(folder))
         engine::Log::Warning("Cannot write the log file in " + folder.string());
     engine::Log::Info("Progress is kept in " + folder.string());
-    auto store = app::OpenStore(folder, error);
+    auto store = app::OpenStore(*lock, {}, failure);
     if (!store) {
-        Tell(error);
-        return 3;
+        engine::Log::Error(failure.message);
+        return stop();
     }
     engine::StandInPublisherSdk sdk;
     engine::Services::InstallPrefs(store.get());
@@ -133,6 +140,17 @@ int main(int argc, char** argv) {
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     store->Flush();
     engine::Services::Install({});
+    // Writes the disk still refuses after the last try are lost: not an ordinary end.
+    if (const auto& status = store->GetWriteStatus(); status.failing) {
+        failure = {app::kExitStoreFailed,
+                   "the disk refused the last writes to " + lock->Given().string() + " (" +
+                       status.cause + "): " + std::to_string(status.waitingKeys) +
+                       " values of this run are lost"};
+        engine::Log::Error(failure.message);
+        store.reset();
+        return stop();
+    }
+    store.reset();
     engine::Log::CloseFile();
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -13,11 +14,49 @@ struct LogState {
     bool toStderr = true;
     LogLevel minimum = LogLevel::Debug;
     std::FILE* file = nullptr;
+    std::size_t fileBytes = 0;
+    std::size_t fileCap = Log::kDefaultFileCap;
+    bool fileFull = false;
+    // The last line written and how often it came again since.
+    LogLevel lastLevel = LogLevel::Debug;
+    std::string lastLine;
+    std::size_t repeats = 0;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+void WriteFile(LogState& s, const std::string& text) {
+    if (!s.file || s.fileFull) return;
+    if (s.fileBytes + text.size() > s.fileCap) {
+        std::fprintf(s.file, "[warning] this run's log reached %zu bytes; its later lines are left out\n",
+                     s.fileCap);
+        std::fflush(s.file);
+        s.fileFull = true;
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), s.file);
+    std::fflush(s.file);
+    s.fileBytes += text.size();
+}
+
+void Emit(LogState& s, LogLevel level, std::string_view line) {
+    std::string text = std::string("[") + LogLevelName(level) + "] ";
+    text.append(line);
+    text += '\n';
+    if (s.toStderr) std::fwrite(text.data(), 1, text.size(), stderr);
+    WriteFile(s, text);
+}
+
+// Writes the count of a line that came again, if it did.
+void EmitRepeats(LogState& s) {
+    if (s.repeats == 0) return;
+    Emit(s, s.lastLevel,
+         Excerpt(s.lastLine, 80) + "... again, " + std::to_string(s.repeats) +
+             (s.repeats == 1 ? " time" : " times"));
+    s.repeats = 0;
 }
 
 }  // namespace
@@ -32,19 +71,49 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+std::string Excerpt(std::string_view value, std::size_t maxBytes) {
+    std::string_view shown = value;
+    if (shown.size() > maxBytes) {
+        std::size_t end = maxBytes;
+        // Back up to the start of a UTF-8 character.
+        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+        shown = value.substr(0, end);
+    }
+    std::string out;
+    out.reserve(shown.size() + 24);
+    for (char c : shown) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            out += escaped;
+        }
+    }
+    if (shown.size() < value.size())
+        out += "... (" + std::to_string(value.size()) + " bytes in all)";
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (level >= s.minimum) {
-            if (s.toStderr)
-                std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(message.size()),
-                             message.data());
-            if (s.file) {
-                std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), int(message.size()),
-                             message.data());
-                std::fflush(s.file);
+        if (level >= s.minimum && (s.toStderr || s.file)) {
+            std::string line = message.size() > kMaxLineBytes
+                                   ? Excerpt(message, kMaxLineBytes)
+                                   : std::string(message);
+            if (level == s.lastLevel && line == s.lastLine && !s.lastLine.empty()) {
+                ++s.repeats;
+            } else {
+                EmitRepeats(s);
+                Emit(s, level, line);
+                s.lastLevel = level;
+                s.lastLine = std::move(line);
             }
         }
         sinks.reserve(s.sinks.size());
@@ -80,7 +149,7 @@ void Log::SetMinimumLevel(LogLevel level) {
     s.minimum = level;
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, std::size_t maxBytes) {
     CloseFile();
     if (path.empty()) return true;
     std::FILE* f = std::fopen(path.c_str(), "w");
@@ -88,12 +157,18 @@ bool Log::OpenFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.file = f;
+    s.fileBytes = 0;
+    s.fileCap = maxBytes;
+    s.fileFull = false;
+    s.lastLine.clear();
+    s.repeats = 0;
     return true;
 }
 
 void Log::CloseFile() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    EmitRepeats(s);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
 }

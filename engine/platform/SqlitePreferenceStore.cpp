@@ -1,9 +1,15 @@
 #include "engine/platform/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -14,15 +20,38 @@ namespace {
 constexpr int kSchemaVersion = 1;
 
 // The value column has no declared type, so SQLite keeps each value's own kind: a text
-// such as "2000" stays a text and is never turned into a number.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// such as "2000" stays a text and is never turned into a number. SQLite keeps this text
+// as the table's definition, which is how a table of another shape is told apart.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
-std::string Describe(sqlite3* db, int code) {
+// The first bytes of every SQLite database file.
+constexpr char kFileHeader[] = "SQLite format 3";
+
+using Failure = SqlitePreferenceStore::Failure;
+
+Failure Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return Failure::Unreadable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL: return Failure::Busy;  // a lock that never came free
+        default: return Failure::Other;
+    }
+}
+
+std::string DescribeCode(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
     if (db) {
         const char* detail = sqlite3_errmsg(db);
         if (detail && text != detail) text += std::string(" (") + detail + ")";
+        // The system's own word says which fault it was (too many open files, say); SQLite
+        // keeps it for these two kinds.
+        const int primary = code & 0xff;
+        if (int err = sqlite3_system_errno(db);
+            err != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN))
+            text += std::string(": ") + std::strerror(err);
     }
     return text;
 }
@@ -49,109 +78,174 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// Steps a statement that returns rows of one text column and gives the first one.
-int FirstTextRow(sqlite3* db, const char* sql, std::string& out) {
+// Steps a statement and gives every row's first column as text.
+int TextRows(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    rows.clear();
     sqlite3_stmt* statement = nullptr;
     int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (code != SQLITE_OK) return code;
-    code = sqlite3_step(statement);
-    if (code == SQLITE_ROW) {
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(statement, 0);
-        out = text ? reinterpret_cast<const char*>(text) : "";
-        code = SQLITE_OK;
-    } else if (code == SQLITE_DONE) {
-        out.clear();
-        code = SQLITE_OK;
+        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
     }
     sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int FirstTextRow(sqlite3* db, const char* sql, std::string& out) {
+    std::vector<std::string> rows;
+    int code = TextRows(db, sql, rows);
+    out = rows.empty() ? "" : rows.front();
     return code;
+}
+
+// The result code a check's text gives for a page it could not read ("... unable to get
+// the page. error code=266"), when it is not damage; SQLITE_OK otherwise.
+int FaultInCheck(const std::string& check) {
+    constexpr std::string_view kMark = "error code=";
+    for (auto at = check.find(kMark); at != std::string::npos; at = check.find(kMark, at + 1)) {
+        int code = std::atoi(check.c_str() + at + kMark.size());
+        if (code != SQLITE_OK && Classify(code) != Failure::Unreadable) return code;
+    }
+    return SQLITE_OK;
+}
+
+// Checks that a file with content begins as a database: SQLite itself takes a file too
+// short to hold a header for a new empty one, and would write over it.
+std::string HeaderProblem(const std::filesystem::path& path, Failure& failure) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return "";
+        failure = Failure::Other;
+        return std::string("cannot open: ") + std::strerror(errno);
+    }
+    char header[sizeof kFileHeader] = {};
+    ssize_t got = ::read(fd, header, sizeof header);
+    int err = errno;
+    ::close(fd);
+    if (got < 0) {
+        failure = Failure::Other;
+        return std::string("cannot read: ") + std::strerror(err);
+    }
+    if (got == 0 || std::memcmp(header, kFileHeader, sizeof header) == 0) return "";
+    failure = Failure::Unreadable;
+    return "not a database: its " + std::to_string(got) +
+           (got == 1 ? " first byte is" : " first bytes are") + " not a database header";
 }
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::filesystem::path path)
-    : db_(db), path_(std::move(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::filesystem::path path,
+                                             const Options& options)
+    : db_(db), path_(std::move(path)), options_(options) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    sqlite3_finalize(select_);
+    if (!waiting_.empty() && !RetryWaitingWrites()) {
+        std::string keys;
+        for (const auto& key : waiting_) keys += (keys.empty() ? "" : ", ") + Excerpt(key, 40);
+        Log::Error("preference store " + path_.string() + ": closed with " +
+                   std::to_string(waiting_.size()) + " writes it could not store: " +
+                   Excerpt(keys, 400));
+    }
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     sqlite3_close_v2(db_);
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& path) {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& path,
+                                                              const Options& options) {
     OpenResult result;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](Failure failure, const std::string& why) {
         result.store.reset();
+        result.failure = failure;
         result.error = "preference store " + path.string() + ": " + why;
         Log::Error(result.error);
         return std::move(result);
+    };
+    sqlite3* db = nullptr;
+    auto failCode = [&](const std::string& what, int code) {
+        const int primary = code & 0xff;
+        const std::string kind = primary == SQLITE_NOTADB    ? "not a database"
+                                 : primary == SQLITE_CORRUPT ? "damaged database"
+                                                             : what;
+        return fail(Classify(code), kind + ": " + DescribeCode(db, code));
     };
 
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) return fail("cannot create its folder: " + ec.message());
+        if (ec) return fail(Failure::Other, "cannot create its folder: " + ec.message());
     }
-    if (std::filesystem::is_directory(path, ec)) return fail("is a folder, not a file");
+    if (std::filesystem::is_directory(path, ec)) return fail(Failure::Other, "is a folder, not a file");
+    Failure headerFailure = Failure::None;
+    if (std::string problem = HeaderProblem(path, headerFailure); !problem.empty())
+        return fail(headerFailure, problem);
 
-    sqlite3* db = nullptr;
     int code =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        std::string why = "cannot open: " + Describe(db, code);
+        auto failed = failCode("cannot open", code);
         sqlite3_close_v2(db);
-        return fail(why);
+        return failed;
     }
-    result.store.reset(new SqlitePreferenceStore(db, path));
+    result.store.reset(new SqlitePreferenceStore(db, path, options));
     sqlite3_extended_result_codes(db, 1);
-    // Another copy of the game on the same file holds its lock only for one short write.
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return fail(Failure::Other, "cannot be written (the file or its folder is read-only)");
 
     // Read-only checks first, so a damaged or foreign file is not touched before it is
     // reported.
     std::string check;
     code = FirstTextRow(db, "PRAGMA quick_check(1)", check);
-    if ((code & 0xff) == SQLITE_NOTADB) return fail("not a database: " + Describe(db, code));
-    if ((code & 0xff) == SQLITE_CORRUPT) return fail("damaged database: " + Describe(db, code));
-    if (code != SQLITE_OK) return fail("cannot read: " + Describe(db, code));
-    if (check != "ok") return fail("damaged database: " + check);
+    if (code != SQLITE_OK) return failCode("cannot read", code);
+    if (check != "ok") {
+        // A page the check could not read is reported in its text, not as its result:
+        // a disk fault there is no damage of the file.
+        if (int fault = FaultInCheck(check); fault != SQLITE_OK)
+            return fail(Classify(fault), std::string("cannot read: ") + sqlite3_errstr(fault));
+        return fail(Failure::Unreadable, "damaged database: " + Excerpt(check));
+    }
     std::string version;
     code = FirstTextRow(db, "PRAGMA user_version", version);
-    if (code != SQLITE_OK) return fail("cannot read its version: " + Describe(db, code));
+    if (code != SQLITE_OK) return failCode("cannot read its version", code);
     const bool fresh = version == "0";
-    if (!fresh && version != std::to_string(kSchemaVersion))
-        return fail("written by a newer version of the program (schema " + version + ")");
-    if (fresh) {
-        std::string objects;
-        code = FirstTextRow(db, "SELECT count(*) FROM sqlite_master", objects);
-        if (code != SQLITE_OK || objects != "0")
-            return fail("not a preference store: a database of another program");
-    } else if (!result.store->Prepare()) {
-        return fail("not a preference store: " + Describe(db, sqlite3_extended_errcode(db)));
+    if (!fresh && version != std::to_string(kSchemaVersion)) {
+        if (!version.empty() && version.front() != '-')
+            return fail(Failure::NewerVersion,
+                        "written by a newer version of the game (schema " + version + ")");
+        return fail(Failure::Unreadable, "not a preference store: schema " + version);
     }
+    std::vector<std::string> objects;
+    code = TextRows(db, "SELECT coalesce(sql, type || ' ' || name) FROM sqlite_master", objects);
+    if (code != SQLITE_OK) return failCode("cannot read its tables", code);
+    if (fresh ? !objects.empty() : objects != std::vector<std::string>{kTableSql})
+        return fail(Failure::Unreadable,
+                    fresh ? "not a preference store: a database of another program"
+                          : "not a preference store: its tables are not the game's (" +
+                                Excerpt(objects.empty() ? "none" : objects.front(), 120) + ")");
 
     std::string mode;
     code = FirstTextRow(db, "PRAGMA journal_mode=WAL", mode);
-    if (code != SQLITE_OK || mode != "wal")
-        return fail("cannot switch to the WAL journal: " +
-                    (code != SQLITE_OK ? Describe(db, code) : "mode " + mode));
+    if (code != SQLITE_OK) return failCode("cannot switch to the WAL journal", code);
+    if (mode != "wal") return fail(Failure::Other, "cannot switch to the WAL journal: mode " + mode);
     code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return fail("cannot set synchronous: " + Describe(db, code));
+    if (code != SQLITE_OK) return failCode("cannot set synchronous", code);
 
     if (fresh) {
-        std::string sql = std::string("BEGIN; ") + kCreateTable +
+        std::string sql = std::string("BEGIN IMMEDIATE; ") + kTableSql +
                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
         code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
-            std::string why = "cannot create its table: " + Describe(db, code);
+            auto failed = failCode("cannot create its table", code);
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return fail(why);
+            return failed;
         }
-        if (!result.store->Prepare())
-            return fail("cannot prepare its statements: " +
-                        Describe(db, sqlite3_extended_errcode(db)));
     }
+    if (!result.store->Prepare())
+        return failCode("cannot prepare its statements", sqlite3_extended_errcode(db));
+    code = result.store->ReadAll();
+    if (code != SQLITE_OK) return failCode("cannot read its values", code);
     return result;
 }
 
@@ -160,94 +254,172 @@ bool SqlitePreferenceStore::Prepare() {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) ==
                SQLITE_OK;
     };
-    return prepare("SELECT value FROM prefs WHERE key = ?1", select_) &&
-           prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", upsert_) &&
+    return prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", upsert_) &&
            prepare("DELETE FROM prefs WHERE key = ?1", delete_);
 }
 
-void SqlitePreferenceStore::LogFailure(std::string_view what, std::string_view key,
-                                       int code) const {
-    Log::Error("preference store " + path_.string() + ": " + std::string(what) + " \"" +
-               std::string(key) + "\" failed: " + Describe(db_, code));
+int SqlitePreferenceStore::ReadAll() {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &statement, nullptr);
+    if (code != SQLITE_OK) return code;
+    values_.clear();
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* key = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        std::string name(key ? key : "", std::size_t(sqlite3_column_bytes(statement, 0)));
+        switch (sqlite3_column_type(statement, 1)) {
+            case SQLITE_INTEGER: values_[name] = sqlite3_column_int64(statement, 1); break;
+            case SQLITE_TEXT: {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+                values_[name] = std::string(text ? text : "",
+                                            std::size_t(sqlite3_column_bytes(statement, 1)));
+                break;
+            }
+            default: values_[name] = Foreign{};
+        }
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
+std::string SqlitePreferenceStore::Describe(int code) const { return DescribeCode(db_, code); }
+
 std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    StatementUse use(select_);
-    BindText(select_, 1, key);
-    int code = sqlite3_step(select_);
-    if (code == SQLITE_DONE) return defaultValue;
-    if (code != SQLITE_ROW) {
-        LogFailure("reading", key, code);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* value = std::get_if<std::int64_t>(&it->second);
+    if (!value) return defaultValue;
+    if (*value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max()) {
+        Log::Error("preference store " + path_.string() + ": \"" + Excerpt(key) + "\" holds " +
+                   std::to_string(*value) + ", outside 32 bits; read as default");
         return defaultValue;
     }
-    if (sqlite3_column_type(select_, 0) != SQLITE_INTEGER) return defaultValue;
-    sqlite3_int64 value = sqlite3_column_int64(select_, 0);
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        Log::Error("preference store " + path_.string() + ": \"" + std::string(key) + "\" holds " +
-                   std::to_string(value) + ", outside 32 bits; read as default");
-        return defaultValue;
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(*value);
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key,
                                              std::string_view defaultValue) const {
-    StatementUse use(select_);
-    BindText(select_, 1, key);
-    int code = sqlite3_step(select_);
-    if (code != SQLITE_ROW) {
-        if (code != SQLITE_DONE) LogFailure("reading", key, code);
-        return std::string(defaultValue);
-    }
-    if (sqlite3_column_type(select_, 0) != SQLITE_TEXT) return std::string(defaultValue);
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 0));
-    int size = sqlite3_column_bytes(select_, 0);
-    return text ? std::string(text, size) : std::string();
+    auto it = values_.find(key);
+    const auto* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
-    StatementUse use(select_);
-    BindText(select_, 1, key);
-    int code = sqlite3_step(select_);
-    if (code != SQLITE_ROW && code != SQLITE_DONE) LogFailure("looking up", key, code);
-    return code == SQLITE_ROW;
+    return values_.find(key) != values_.end();
 }
 
-void SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view what,
-                                     std::string_view key) {
+int SqlitePreferenceStore::WriteKey(const std::string& key) {
+    auto it = values_.find(key);
+    sqlite3_stmt* statement = it == values_.end() ? delete_ : upsert_;
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    if (it != values_.end()) {
+        if (const auto* number = std::get_if<std::int64_t>(&it->second))
+            sqlite3_bind_int64(statement, 2, *number);
+        else if (const auto* text = std::get_if<std::string>(&it->second))
+            BindText(statement, 2, *text);
+        else
+            sqlite3_bind_null(statement, 2);
+    }
     int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) LogFailure(what, key, code);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+void SqlitePreferenceStore::Store(std::string_view key) {
+    if (waiting_.empty()) {
+        std::string name(key);
+        int code = WriteKey(name);
+        if (code == SQLITE_OK) return;
+        waiting_.insert(std::move(name));
+        RecordFailure(code, key);
+        return;
+    }
+    waiting_.emplace(key);
+    if (std::chrono::steady_clock::now() >= nextRetry_)
+        Retry(false);
+    else
+        PublishWaiting();
+}
+
+void SqlitePreferenceStore::RecordFailure(int code, std::string_view key) {
+    nextRetry_ = std::chrono::steady_clock::now() + options_.retryInterval;
+    std::string cause = Describe(code);
+    if (!GetWriteStatus().failing)
+        Log::Error("preference store " + path_.string() + ": cannot write \"" + Excerpt(key) +
+                   "\": " + cause +
+                   "; the game keeps its writes in memory and tries them again until they "
+                   "succeed");
+    PublishWriteStatus({true, waiting_.size(), std::move(cause)});
+}
+
+void SqlitePreferenceStore::PublishWaiting() {
+    WriteStatus status = GetWriteStatus();
+    status.waitingKeys = waiting_.size();
+    PublishWriteStatus(std::move(status));
+}
+
+bool SqlitePreferenceStore::RetryWaitingWrites() { return Retry(true); }
+
+bool SqlitePreferenceStore::Retry(bool wait) {
+    if (waiting_.empty()) return true;
+    // A try made on the way of a game write does not stall the frame for another
+    // program's lock: it is tried again soon anyway.
+    if (!wait) sqlite3_busy_timeout(db_, 0);
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::string failedKey;
+    if (code == SQLITE_OK) {
+        for (const auto& key : waiting_) {
+            code = WriteKey(key);
+            if (code != SQLITE_OK) {
+                failedKey = key;
+                break;
+            }
+        }
+        if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK && !sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (!wait) sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+    if (code != SQLITE_OK) {
+        RecordFailure(code, failedKey.empty() ? *waiting_.begin() : failedKey);
+        return false;
+    }
+    Log::Info("preference store " + path_.string() + ": writes succeed again; " +
+              (waiting_.size() == 1 ? "the key that waited is"
+                                    : "the " + std::to_string(waiting_.size()) +
+                                          " keys that waited are") +
+              " stored");
+    waiting_.clear();
+    PublishWriteStatus({});
+    return true;
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
-    StatementUse use(upsert_);
-    BindText(upsert_, 1, key);
-    sqlite3_bind_int64(upsert_, 2, value);
-    RunWrite(upsert_, "writing", key);
+    values_.insert_or_assign(std::string(key), Value(std::int64_t(value)));
+    Store(key);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    StatementUse use(upsert_);
-    BindText(upsert_, 1, key);
-    BindText(upsert_, 2, value);
-    RunWrite(upsert_, "writing", key);
+    values_.insert_or_assign(std::string(key), Value(std::string(value)));
+    Store(key);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-    StatementUse use(delete_);
-    BindText(delete_, 1, key);
-    RunWrite(delete_, "deleting", key);
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    Store(key);
 }
 
 void SqlitePreferenceStore::Flush() {
+    if (!RetryWaitingWrites()) return;  // the journal holds nothing more to sync yet
     int code =
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (code == SQLITE_BUSY)
+    if ((code & 0xff) == SQLITE_BUSY)
         Log::Warning("preference store " + path_.string() +
                      ": flush postponed, the file is in use; the writes stay committed");
     else if (code != SQLITE_OK)
-        Log::Error("preference store " + path_.string() + ": flush failed: " + Describe(db_, code));
+        Log::Error("preference store " + path_.string() + ": flush failed: " + Describe(code));
 }
 
 }  // namespace engine

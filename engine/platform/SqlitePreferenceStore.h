@@ -4,11 +4,26 @@
 // Every write is its own committed transaction in a WAL journal with synchronous=NORMAL:
 // a write that returned survives the program being killed at any moment, and Flush (a
 // checkpoint, which syncs the file) makes it survive a power loss too. Keys and values
-// are always bound as statement parameters. The file is checked when opened; a damaged
-// or foreign file is reported and left exactly as it was.
+// are always bound as statement parameters.
+//
+// The whole table is read when the file is opened and kept in memory, so a read never
+// fails later. A write the disk refuses (full, read-only, in use, I/O error) is kept:
+// the key is marked waiting, reported once in the log and in the write status, and the
+// newest value of every waiting key is written again in one transaction, at most once a
+// retry interval, on later writes, on Flush and when the store is closed.
+//
+// The file is checked when opened and left exactly as it was when it cannot be used.
+// The result says why, so the caller can tell a file that will never read (not a
+// database, damaged, another program's) from one that may read later (in use, a disk
+// fault) and one made by a newer version of the game.
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <variant>
 
 #include "engine/platform/PreferenceStore.h"
 
@@ -19,15 +34,31 @@ namespace engine {
 
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
+    enum class Failure {
+        None,
+        Unreadable,    // not a database, damaged, or a table of another shape
+        NewerVersion,  // written by a newer version of the game
+        Busy,          // another program holds the file locked
+        Other,         // I/O error, full disk, no descriptors, no permission, a folder...
+    };
     struct OpenResult {
         std::unique_ptr<SqlitePreferenceStore> store;  // empty on failure
         std::string error;                             // why it failed, naming the file
+        Failure failure = Failure::None;
         explicit operator bool() const { return store != nullptr; }
+    };
+    struct Options {
+        // How long one statement waits for another program's lock.
+        int busyTimeoutMs = 1000;
+        // The least time between two tries of the waiting writes.
+        std::chrono::milliseconds retryInterval{1000};
     };
 
     // Opens or creates the file (and its missing parent folders). A failure is also logged.
-    static OpenResult Open(const std::filesystem::path& path);
+    static OpenResult Open(const std::filesystem::path& path, const Options& options);
+    static OpenResult Open(const std::filesystem::path& path) { return Open(path, Options{}); }
 
+    // Tries the waiting writes once more (before they are lost, when the store closes).
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -38,23 +69,44 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
+    // Also tries the waiting writes first, whatever the retry interval.
     void Flush() override;
+
+    // Writes the waiting keys now; true when none is left waiting.
+    bool RetryWaitingWrites();
 
     const std::filesystem::path& Path() const { return path_; }
 
 private:
-    SqlitePreferenceStore(sqlite3* db, std::filesystem::path path);
+    // A value of another kind than the two the store writes (a real, a blob, a null):
+    // the key exists but reads as the caller's default.
+    struct Foreign {};
+    using Value = std::variant<std::int64_t, std::string, Foreign>;
+
+    SqlitePreferenceStore(sqlite3* db, std::filesystem::path path, const Options& options);
     // Prepares the statements kept for the store's life; false leaves the error on db_.
     bool Prepare();
-    // Runs the bound write statement and logs a failure.
-    void RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key);
-    void LogFailure(std::string_view what, std::string_view key, int code) const;
+    // Reads every row into values_; an SQLite result code.
+    int ReadAll();
+    // Writes one key's value as it is now in memory (absent: deletes it).
+    int WriteKey(const std::string& key);
+    // The write path of every setter: the new value is in values_ already.
+    void Store(std::string_view key);
+    // `wait`: whether another program's lock is waited for, as by any statement.
+    bool Retry(bool wait);
+    void RecordFailure(int code, std::string_view key);
+    void PublishWaiting();
+    std::string Describe(int code) const;
 
     sqlite3* db_;
     std::filesystem::path path_;
-    sqlite3_stmt* select_ = nullptr;
+    Options options_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    // Keys whose value in memory the disk does not have yet.
+    std::set<std::string, std::less<>> waiting_;
+    std::chrono::steady_clock::time_point nextRetry_{};
 };
 
 }  // namespace engine

@@ -75,8 +75,11 @@ void WriteValue(JsonWriter& w, const T& value);
 template <class T>
 void ReadValue(JsonReader& r, T& value);
 
+namespace serial_detail {
+
+// Each field's name as the compact form writes it: `"name":`.
 template <StoredRecord T>
-void WriteRecord(JsonWriter& w, const T& record) {
+const auto& QuotedNames() {
     static const auto quoted = [] {
         constexpr auto list = RecordFields<T>::List();
         return std::apply(
@@ -86,6 +89,14 @@ void WriteRecord(JsonWriter& w, const T& record) {
             },
             list);
     }();
+    return quoted;
+}
+
+}  // namespace serial_detail
+
+template <StoredRecord T>
+void WriteRecord(JsonWriter& w, const T& record) {
+    const auto& quoted = serial_detail::QuotedNames<T>();
     w.BeginObject();
     std::apply(
         [&](const auto&... field) {
@@ -113,11 +124,22 @@ void ReadRecord(JsonReader& r, T& record) {
                 }}...};
         }(std::make_index_sequence<std::tuple_size_v<decltype(list)>>{});
     }();
+    const auto& quoted = serial_detail::QuotedNames<T>();
     r.BeginObject();
     std::string scratch;
     std::string_view name;
-    std::size_t expected = 0;  // members usually come in declaration order
-    while (r.NextMember(name, scratch)) {
+    // Members usually come in declaration order, written exactly as the writer writes
+    // them: the one expected next is checked in place before any look-up.
+    std::size_t expected = 0;
+    while (true) {
+        const std::string_view want =
+            expected < entries.size() ? std::string_view(quoted[expected]) : std::string_view();
+        const auto member = r.NextMember(want, name, scratch);
+        if (member == JsonReader::Member::End) break;
+        if (member == JsonReader::Member::Expected) {
+            entries[expected++].read(r, record);
+            continue;
+        }
         const Entry* hit = nullptr;
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const Entry& e = entries[(expected + k) % entries.size()];
@@ -199,6 +221,9 @@ void ReadValue(JsonReader& r, T& value) {
         if (r.TryNull()) return;
         r.BeginArray();
         while (r.NextElement()) {
+            // Stored lists are mostly a few elements long (answers, outcomes): one
+            // allocation for them instead of three.
+            if (value.capacity() == 0) value.reserve(4);
             value.emplace_back();
             ReadValue(r, value.back());
         }

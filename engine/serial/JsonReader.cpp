@@ -26,7 +26,9 @@ JsonReader::Type JsonReader::Peek() {
 
 bool JsonReader::TryNull() {
     SkipSpace();
-    if (text_.compare(pos_, 4, "null") != 0) return false;
+    // Most values are not null: one byte tells.
+    if (pos_ >= text_.size() || text_[pos_] != 'n' || text_.compare(pos_, 4, "null") != 0)
+        return false;
     pos_ += 4;
     return true;
 }
@@ -39,8 +41,23 @@ constexpr std::size_t kMaxDepth = 256;
 
 void JsonReader::Open(char c) {
     Expect(c);
-    if (first_.size() >= kMaxDepth) Fail("nested too deeply");
-    first_.push_back(true);
+    if (counts_.size() >= kMaxDepth) Fail("nested too deeply");
+    counts_.push_back(0);
+}
+
+bool JsonReader::NextItem(char close) {
+    SkipSpace();
+    const bool more = pos_ < text_.size();
+    if (more && text_[pos_] == close) {
+        ++pos_;
+        counts_.pop_back();
+        return false;
+    }
+    if (counts_.back()++ != 0) {
+        if (!more || text_[pos_] != ',') FailExpected(',');
+        ++pos_;
+    }
+    return true;
 }
 
 void JsonReader::BeginObject() { Open('{'); }
@@ -53,16 +70,21 @@ bool JsonReader::NextMember(std::string& name) {
 }
 
 bool JsonReader::NextMember(std::string_view& name, std::string& scratch) {
-    if (first_.empty()) Fail("no open object");
+    return NextMember({}, name, scratch) != Member::End;
+}
+
+JsonReader::Member JsonReader::NextMemberLookingAround(std::string_view expectedQuoted,
+                                                       std::string_view& name,
+                                                       std::string& scratch) {
+    if (counts_.empty()) Fail("no open object");
+    if (!NextItem('}')) return Member::End;
     SkipSpace();
-    if (pos_ < text_.size() && text_[pos_] == '}') {
-        ++pos_;
-        first_.pop_back();
-        return false;
+    const std::size_t n = expectedQuoted.size();
+    if (n != 0 && n <= text_.size() - pos_ &&
+        std::memcmp(text_.data() + pos_, expectedQuoted.data(), n) == 0) {
+        pos_ += expectedQuoted.size();
+        return Member::Expected;
     }
-    if (!first_.back()) Expect(',');
-    first_.back() = false;
-    SkipSpace();
     // Field names hold no escapes: take them straight from the text when that is so.
     if (pos_ < text_.size() && text_[pos_] == '"') {
         std::size_t start = pos_ + 1;
@@ -72,27 +94,24 @@ bool JsonReader::NextMember(std::string_view& name, std::string& scratch) {
             name = text_.substr(start, end - start);
             pos_ = end + 1;
             Expect(':');
-            return true;
+            return Member::Other;
         }
     }
     ReadString(scratch);
     name = scratch;
     Expect(':');
-    return true;
+    return Member::Other;
 }
 
 void JsonReader::BeginArray() { Open('['); }
 
 bool JsonReader::NextElement() {
-    if (first_.empty()) Fail("no open array");
-    SkipSpace();
-    if (pos_ < text_.size() && text_[pos_] == ']') {
-        ++pos_;
-        first_.pop_back();
-        return false;
-    }
-    if (!first_.back()) Expect(',');
-    first_.back() = false;
+    if (counts_.empty()) Fail("no open array");
+    if (!NextItem(']')) return false;
+    if (counts_.back() > limits_.listLength)
+        Fail("a list of more than " + std::to_string(limits_.listLength) + " elements");
+    if (++elements_ > limits_.elements)
+        Fail("more than " + std::to_string(limits_.elements) + " elements in one text");
     return true;
 }
 
@@ -109,15 +128,18 @@ bool JsonReader::ReadBool() {
     Fail("expected true or false");
 }
 
+namespace {
+bool IsNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+}  // namespace
+
 std::string_view JsonReader::NumberText() {
     SkipSpace();
     std::size_t start = pos_;
     while (pos_ < text_.size()) {
-        char c = text_[pos_];
-        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')
-            ++pos_;
-        else
-            break;
+        if (!IsNumberChar(text_[pos_])) break;
+        ++pos_;
     }
     if (start == pos_) Fail("expected a number");
     return text_.substr(start, pos_ - start);
@@ -136,7 +158,39 @@ double JsonReader::ReadDouble() {
 }
 
 float JsonReader::ReadFloat() {
+    SkipSpace();
     std::size_t start = pos_;
+    // Stored floats are mostly a few digits with a point (71.5, 0.125): when the digits
+    // make a whole number below 2^24 and the point stands at most ten places from the
+    // end, both it and the power of ten are exact floats, so one division gives the
+    // correctly rounded value, the same as the general parse below.
+    {
+        static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        std::size_t p = pos_;
+        const bool negative = p < text_.size() && text_[p] == '-';
+        if (negative) ++p;
+        std::uint32_t m = 0;
+        int digits = 0, places = -1;
+        for (; p < text_.size(); ++p) {
+            const char c = text_[p];
+            if (c >= '0' && c <= '9') {
+                m = m * 10 + std::uint32_t(c - '0');
+                if (++digits > 7) break;
+                if (places >= 0) ++places;
+            } else if (c == '.' && places < 0) {
+                places = 0;
+            } else {
+                break;
+            }
+        }
+        if (digits > 0 && digits <= 7 && places != 0 && places <= 10 &&
+            (p == text_.size() || !IsNumberChar(text_[p]))) {
+            const float v = float(m) / kPowers[places < 0 ? 0 : places];
+            pos_ = p;
+            return negative ? -v : v;
+        }
+    }
     std::string_view t = NumberText();
     float v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -154,7 +208,25 @@ float JsonReader::ReadFloat() {
 }
 
 std::int64_t JsonReader::ReadInteger(std::int64_t min, std::int64_t max) {
+    SkipSpace();
     std::size_t start = pos_;
+    // Stored integers are short runs of digits: read them in place, and leave anything
+    // longer or with a fraction or exponent to the general parse below.
+    {
+        std::size_t p = pos_;
+        const bool negative = p < text_.size() && text_[p] == '-';
+        if (negative) ++p;
+        const std::size_t digits = p;
+        std::int64_t v = 0;
+        while (p < text_.size() && p - digits < 18 && text_[p] >= '0' && text_[p] <= '9')
+            v = v * 10 + (text_[p++] - '0');
+        if (p > digits && (p == text_.size() || !IsNumberChar(text_[p]))) {
+            if (negative) v = -v;
+            if (v < min || v > max) Fail("number out of range");
+            pos_ = p;
+            return v;
+        }
+    }
     std::string_view t = NumberText();
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -214,13 +286,18 @@ void JsonReader::ReadString(std::string& out) {
         pos_ += 4;
         return v;
     };
+    // Most strings hold no escape: find the closing quote, then look for a backslash
+    // before it, both with the library's vectorised search. The quote found is kept
+    // until an escaped quote uses it up, so a string of many escapes is still read in
+    // one pass.
+    std::size_t end = 0;
     while (true) {
-        // Most strings hold no escape: find the closing quote, then look for a backslash
-        // before it, both with the library's vectorised search.
         const char* start = data + pos_;
-        const void* quote = std::memchr(start, '"', size - pos_);
-        if (!quote) Fail("unterminated string");
-        std::size_t end = std::size_t(static_cast<const char*>(quote) - data);
+        if (end < pos_) {
+            const void* quote = std::memchr(start, '"', size - pos_);
+            if (!quote) Fail("unterminated string");
+            end = std::size_t(static_cast<const char*>(quote) - data);
+        }
         const void* slash = std::memchr(start, '\\', end - pos_);
         std::size_t stop = slash ? std::size_t(static_cast<const char*>(slash) - data) : end;
         out.append(start, stop - pos_);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Services.h"
 #include "game/persistence/PrefsData.h"
 
 namespace game {
@@ -32,11 +34,38 @@ double ReadAmount(const TextPref& pref) {
     std::string text = pref.Get();
     if (text.empty()) return 0;
     if (auto v = ParseAmount(text)) return *v;
-    BackUpDamagedText(pref.Key(), "'" + text + "' is not a number");
+    BackUpDamagedText(pref.Key(), "'" + engine::Excerpt(text) + "' is not a number");
     return 0;
 }
 
 }  // namespace
+
+void StoreFirstStartResources(double cash, double enroll, double prestige) {
+    if (PrefsData::FIRST_STARTUP.Get()) return;
+    auto& prefs = engine::Services::Prefs();
+    const TextPref* resources[] = {&PrefsData::_CASH, &PrefsData::ENROLL, &PrefsData::PRESTIGE};
+    std::string kept;
+    for (const TextPref* pref : resources)
+        if (prefs.HasKey(pref->Key())) kept += (kept.empty() ? "" : ", ") + std::string(pref->Key());
+    if (!kept.empty()) {
+        const std::string_view flag = PrefsData::FIRST_STARTUP.Key();
+        // What the flag holds instead of the integer 1, told by what it reads as.
+        std::string held = "holds a value of another kind";
+        if (!prefs.HasKey(flag))
+            held = "is absent";
+        else if (prefs.GetString(flag, "a") == prefs.GetString(flag, "b"))
+            held = "holds the text '" + engine::Excerpt(prefs.GetString(flag)) + "'";
+        else if (prefs.GetInt(flag, 0) == prefs.GetInt(flag, 1))
+            held = "holds " + std::to_string(prefs.GetInt(flag, 0));
+        engine::Log::Error("The first-start flag " + std::string(flag) + " " + held +
+                           ", but the store holds the school's " + kept +
+                           ": kept them and set the flag again");
+    }
+    if (!prefs.HasKey(PrefsData::_CASH.Key())) DBRepo::SetCash(cash);
+    if (!prefs.HasKey(PrefsData::ENROLL.Key())) DBRepo::SetEnroll(enroll);
+    if (!prefs.HasKey(PrefsData::PRESTIGE.Key())) DBRepo::SetPrestige(prestige);
+    PrefsData::FIRST_STARTUP.Set(true);
+}
 
 std::int32_t DBRepo::GetQnASequenceNumber() { return PrefsData::SEQUENCE_NUMBER.Get(); }
 void DBRepo::SetQnASequenceNumber(std::int32_t n) { PrefsData::SEQUENCE_NUMBER.Set(n); }

@@ -39,6 +39,12 @@ struct DBRepo {
     static void SetPlayerConsent(bool flag);
 };
 
+// The first start's resources, stored unless FIRST_STARTUP is set. A store that holds
+// cash, enrolment or prestige already is no first start whatever the flag says: those
+// are kept (only the absent ones get their first value), the damaged flag is logged,
+// and the flag is written back as set.
+void StoreFirstStartResources(double cash, double enroll, double prestige);
+
 // The number text of a stored amount: the shortest text that reads back as the value.
 std::string AmountText(double value);
 // The value of a stored amount text, or nothing when it is not a finite number.

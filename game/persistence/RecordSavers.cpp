@@ -17,17 +17,32 @@ std::string BackUpDamagedText(std::string_view key, std::string_view why) {
     }
     prefs.SetString(backup, prefs.GetString(key, ""));
     prefs.DeleteKey(key);
-    engine::Log::Error("Saved " + std::string(key) + " could not be read (" + std::string(why) +
-                       "); kept it as " + backup + " and went on without it");
+    engine::Log::Error("Saved " + std::string(key) + " could not be read (" +
+                       engine::Excerpt(why, 200) + "); kept it as " + backup +
+                       " and went on without it");
     return backup;
 }
 
-namespace {
+template <class T, RecordKey Key>
+std::string RecordSaver<T, Key>::Text() {
+    return Services::Prefs().GetString(kKey, "");
+}
 
-template <class T>
-std::optional<T> LoadRecord(std::string_view key) {
-    std::string text = Services::Prefs().GetString(key, "");
+template <class T, RecordKey Key>
+void RecordSaver<T, Key>::Text(std::string_view text) {
+    Services::Prefs().SetString(kKey, text);
+}
+
+template <class T, RecordKey Key>
+void RecordSaver<T, Key>::Save(const T& value) {
+    Services::Prefs().SetString(kKey, engine::ToJson(value));
+}
+
+template <class T, RecordKey Key>
+std::optional<T> RecordSaver<T, Key>::Load() {
+    std::string text = Text();
     if (text.empty()) return std::nullopt;
+    // The reader's bounds make a text of more records than any school has a damaged one.
     engine::JsonReader reader(text);
     try {
         if (reader.TryNull()) {
@@ -39,43 +54,13 @@ std::optional<T> LoadRecord(std::string_view key) {
         reader.ExpectEnd();
         return value;
     } catch (const engine::JsonError& e) {
-        BackUpDamagedText(key, e.what());
+        BackUpDamagedText(kKey, e.what());
         return std::nullopt;
     }
 }
 
-template <class T>
-void SaveRecord(std::string_view key, const T& value) {
-    Services::Prefs().SetString(key, engine::ToJson(value));
-}
-
-}  // namespace
-
-std::string CharacterDataListExtensions::CHARACTER_DATA_LIST() {
-    return Services::Prefs().GetString(kKey, "");
-}
-void CharacterDataListExtensions::CHARACTER_DATA_LIST(std::string_view text) {
-    Services::Prefs().SetString(kKey, text);
-}
-void CharacterDataListExtensions::Save(const TeacherList& list) { SaveRecord(kKey, list); }
-std::optional<TeacherList> CharacterDataListExtensions::Load() {
-    return LoadRecord<TeacherList>(kKey);
-}
-
-std::string BuildingDataListExtensions::BUILDING_DATA_LIST() {
-    return Services::Prefs().GetString(kKey, "");
-}
-void BuildingDataListExtensions::BUILDING_DATA_LIST(std::string_view text) {
-    Services::Prefs().SetString(kKey, text);
-}
-void BuildingDataListExtensions::Save(const BuildingList& list) { SaveRecord(kKey, list); }
-std::optional<BuildingList> BuildingDataListExtensions::Load() {
-    return LoadRecord<BuildingList>(kKey);
-}
-
-std::string DateSaveExtensions::DATE() { return Services::Prefs().GetString(kKey, ""); }
-void DateSaveExtensions::DATE(std::string_view text) { Services::Prefs().SetString(kKey, text); }
-void DateSaveExtensions::Save(const DateS& date) { SaveRecord(kKey, date); }
-std::optional<DateS> DateSaveExtensions::Load() { return LoadRecord<DateS>(kKey); }
+template struct RecordSaver<TeacherList, "CHARACTER_DATA_LIST">;
+template struct RecordSaver<BuildingList, "BUILDING_DATA_LIST">;
+template struct RecordSaver<DateS, "DATE">;
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // The savers of the three JSON records kept in the preference store: the roster, the
-// campus buildings and the calendar date. A text that is not the record's JSON form is
-// reported, kept under a backup key beside the original, and read as nothing stored.
+// campus buildings and the calendar date. A text that is not the record's JSON form (or
+// would build far more records than any school has) is reported, kept under a backup
+// key beside the original, and read as nothing stored.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,28 +24,40 @@ using BuildingList = std::vector<std::shared_ptr<BuildingData>>;
 // logs why; returns the backup key.
 std::string BackUpDamagedText(std::string_view key, std::string_view why);
 
-struct CharacterDataListExtensions {
-    static constexpr std::string_view kKey = "CHARACTER_DATA_LIST";
-    static std::string CHARACTER_DATA_LIST();
-    static void CHARACTER_DATA_LIST(std::string_view text);
-    static void Save(const TeacherList& list);
-    static std::optional<TeacherList> Load();
+// A key's name as a template argument.
+template <std::size_t N>
+struct RecordKey {
+    char text[N];
+    constexpr RecordKey(const char (&name)[N]) { std::copy_n(name, N, text); }
+    constexpr std::string_view View() const { return {text, N - 1}; }
 };
 
-struct BuildingDataListExtensions {
-    static constexpr std::string_view kKey = "BUILDING_DATA_LIST";
-    static std::string BUILDING_DATA_LIST();
-    static void BUILDING_DATA_LIST(std::string_view text);
-    static void Save(const BuildingList& list);
-    static std::optional<BuildingList> Load();
+// The saver of one record kept as JSON text under one key.
+template <class T, RecordKey Key>
+struct RecordSaver {
+    static constexpr std::string_view kKey = Key.View();
+    // The key's text as stored.
+    static std::string Text();
+    static void Text(std::string_view text);
+    // Replaces the key's text with the JSON form of `value`.
+    static void Save(const T& value);
+    // Fresh records on every call; nothing when the key is absent, null or damaged.
+    static std::optional<T> Load();
 };
 
-struct DateSaveExtensions {
-    static constexpr std::string_view kKey = "DATE";
-    static std::string DATE();
-    static void DATE(std::string_view text);
-    static void Save(const DateS& date);
-    static std::optional<DateS> Load();
+struct CharacterDataListExtensions : RecordSaver<TeacherList, "CHARACTER_DATA_LIST"> {
+    static std::string CHARACTER_DATA_LIST() { return Text(); }
+    static void CHARACTER_DATA_LIST(std::string_view text) { Text(text); }
+};
+
+struct BuildingDataListExtensions : RecordSaver<BuildingList, "BUILDING_DATA_LIST"> {
+    static std::string BUILDING_DATA_LIST() { return Text(); }
+    static void BUILDING_DATA_LIST(std::string_view text) { Text(text); }
+};
+
+struct DateSaveExtensions : RecordSaver<DateS, "DATE"> {
+    static std::string DATE() { return Text(); }
+    static void DATE(std::string_view text) { Text(text); }
 };
 
 }  // namespace game

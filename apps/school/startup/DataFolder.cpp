@@ -1,15 +1,11 @@
 #include "apps/school/startup/DataFolder.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
 
 namespace app {
 
@@ -26,60 +22,43 @@ fs::path ResolveDataFolder(const std::string& dataDirOption) {
     return fs::path(home ? home : ".") / ".local/share/SchoolGame/School";
 }
 
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+fs::path ResolveLinks(const fs::path& path) {
+    fs::path p = path;
+    std::error_code ec;
+    // The system's own bound on a chain of links.
+    for (int hop = 0; hop < 40 && fs::is_symlink(p, ec); ++hop) {
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+    return ec ? p : folder / p.filename();
 }
 
-std::unique_ptr<FolderLock> FolderLock::Acquire(const fs::path& folder, std::string& error) {
+bool PrepareDataFolder(const fs::path& folder, StartFailure& failure) {
     std::error_code ec;
+    if (fs::is_symlink(folder, ec) && !fs::exists(folder, ec)) {
+        failure = {kExitStoreFailed, "the data folder " + folder.string() + " is a link to " +
+                                         fs::read_symlink(folder, ec).string() +
+                                         ", which does not exist"};
+        return false;
+    }
     fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
-        error = "cannot create the data folder " + folder.string() + ": " + ec.message();
-        return nullptr;
+        failure = {kExitStoreFailed,
+                   "cannot use the data folder " + folder.string() + ": " + ec.message()};
+        return false;
     }
-    fs::path lockPath = folder / "school.lock";
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot open " + lockPath.string();
-        return nullptr;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        error = "another copy of the game is already using " + folder.string() +
-                "; close it first";
-        return nullptr;
-    }
-    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+    return true;
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenStore(const fs::path& folder, std::string& error) {
-    fs::path file = folder / kStoreFile;
-    auto opened = engine::SqlitePreferenceStore::Open(file);
-    if (opened) return std::move(opened.store);
-
-    // Keep the unreadable file for the player (or a developer) and start afresh.
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    fs::path aside = folder / (std::string(kStoreFile) + ".unreadable-" + std::to_string(stamp));
+bool OpenRunLog(const fs::path& folder) {
     std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        error = opened.error + "; it could not be moved aside (" + ec.message() + ")";
-        return nullptr;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path side = file.string() + suffix;
-        if (fs::exists(side)) fs::rename(side, aside.string() + suffix, ec);
-    }
-    engine::Log::Error(opened.error + "; kept it as " + aside.string() +
-                       " and started a new store");
-    auto fresh = engine::SqlitePreferenceStore::Open(file);
-    if (!fresh) {
-        error = fresh.error;
-        return nullptr;
-    }
-    return std::move(fresh.store);
+    const fs::path log = folder / kLogFile;
+    if (fs::exists(log, ec)) fs::rename(log, folder / kPreviousLogFile, ec);
+    return engine::Log::OpenFile(log.string());
 }
 
 }  // namespace app

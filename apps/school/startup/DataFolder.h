@@ -1,38 +1,40 @@
 #pragma once
-// The folder that keeps the player's progress: where it is, the lock that keeps a
-// second copy of the game out of it, the log of the last run and the preference store.
+// The folder that keeps the player's progress: where it is, making it, and the logs of
+// this run and the one before.
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/platform/PreferenceStore.h"
-
 namespace app {
+
+// Why the game cannot start: the message for the player and the exit code.
+struct StartFailure {
+    int exitCode = 0;
+    std::string message;
+};
+
+// The exit codes of a start that stops over the data folder or its store (the command
+// line's own is 2; the window's are the backend's).
+constexpr int kExitFolderInUse = 3;    // another copy of the game uses the same store
+constexpr int kExitStoreBusy = 6;      // another program holds the store locked
+constexpr int kExitStoreNewer = 7;     // the store was made by a newer version
+constexpr int kExitStoreFailed = 8;    // disk fault, full disk, no descriptors, no access
+
+constexpr const char* kStoreFile = "progress.db";
+constexpr const char* kLogFile = "last-run.log";
+constexpr const char* kPreviousLogFile = "previous-run.log";
 
 // --data-dir if given, else the per-user data folder of the platform.
 std::filesystem::path ResolveDataFolder(const std::string& dataDirOption);
 
-// Holds an exclusive lock on the folder for as long as it lives.
-class FolderLock {
-public:
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    // Empty with `error` set when the folder cannot be made or another process holds it.
-    static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& folder,
-                                               std::string& error);
+// Creates the folder if needed; false with `failure` set when it cannot be used.
+bool PrepareDataFolder(const std::filesystem::path& folder, StartFailure& failure);
 
-private:
-    explicit FolderLock(int fd) : fd_(fd) {}
-    int fd_;
-};
+// What a path names once the links on the way, its own included, are followed (also
+// when the last one leads nowhere yet).
+std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 
-// Opens the store in the folder. A file that is not a readable store is moved aside
-// (never deleted), reported, and a new store is started in its place.
-std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& folder,
-                                                   std::string& error);
-
-constexpr const char* kStoreFile = "progress.db";
-constexpr const char* kLogFile = "last-run.log";
+// Keeps the last run's log as the previous one and starts this run's; false when the
+// new one cannot be written.
+bool OpenRunLog(const std::filesystem::path& folder);
 
 }  // namespace app

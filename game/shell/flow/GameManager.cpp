@@ -2,7 +2,6 @@
 
 #include "engine/platform/Services.h"
 #include "game/persistence/DBRepo.h"
-#include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
 #include "game/shell/flow/GameState.h"
 #include "game/shell/Require.h"
@@ -21,12 +20,7 @@ void GameManager::StartGame() {
     auto& app = engine::Services::App();
     app.SetTargetFrameRate(100);
     app.SetSleepTimeout(-1);
-    if (!PrefsData::FIRST_STARTUP.Get()) {
-        DBRepo::SetCash(kFirstCash);
-        DBRepo::SetEnroll(kFirstEnroll);
-        DBRepo::SetPrestige(kFirstPrestige);
-        PrefsData::FIRST_STARTUP.Set(true);
-    }
+    StoreFirstStartResources(kFirstCash, kFirstEnroll, kFirstPrestige);
     StateManager::ChangeState(Require(Finder::gameState, "Finder.gameState").splashState);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultyFiles.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SqlitePreferenceStore.h"
@@ -141,10 +142,13 @@ TEST(SqlitePreferenceStore, ForeignValuesReadAsDefaults) {
     EXPECT_TRUE(log.Contains("outside 32 bits"));
 }
 
+using Failure = SqlitePreferenceStore::Failure;
+
 struct DamagedFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
     const char* reason;  // a fragment of the error
+    Failure failure;
 };
 
 class DamagedFileTest : public ::testing::TestWithParam<DamagedFile> {};
@@ -159,6 +163,7 @@ TEST_P(DamagedFileTest, IsReportedAndLeftAsItWas) {
     auto opened = SqlitePreferenceStore::Open(path);
     EXPECT_FALSE(opened);
     EXPECT_FALSE(opened.store);
+    EXPECT_EQ(opened.failure, GetParam().failure) << opened.error;
     EXPECT_NE(opened.error.find(path.string()), std::string::npos) << opened.error;
     EXPECT_NE(opened.error.find(GetParam().reason), std::string::npos) << opened.error;
     EXPECT_TRUE(log.Contains(opened.error));
@@ -175,43 +180,63 @@ void MakeStoreWithPages(const std::filesystem::path& path) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedFileTest,
-    ::testing::Values(DamagedFile{"Text",
-                                  [](const auto& path) {
-                                      WriteBytes(
-                                          path,
-                                          "{\"CHARACTER_DATA_LIST\": \"this is no database\"}\n");
-                                  },
-                                  "not a database"},
-                      DamagedFile{"OverwrittenPages",
-                                  [](const auto& path) {
-                                      MakeStoreWithPages(path);
-                                      std::string bytes = ReadBytes(path);
-                                      ASSERT_GT(bytes.size(), 20000u);
-                                      for (std::size_t i = 4096; i < 20000; ++i)
-                                          bytes[i] = char(i * 7);
-                                      WriteBytes(path, bytes);
-                                  },
-                                  "damaged database"},
-                      DamagedFile{"Truncated",
-                                  [](const auto& path) {
-                                      MakeStoreWithPages(path);
-                                      std::string bytes = ReadBytes(path);
-                                      WriteBytes(path, bytes.substr(0, bytes.size() / 2));
-                                  },
-                                  "damaged database"},
-                      DamagedFile{"NewerVersion",
-                                  [](const auto& path) {
-                                      OpenOrFail(path).reset();
-                                      RunSql(path, "PRAGMA user_version = 7");
-                                  },
-                                  "newer version"},
-                      DamagedFile{"OtherTable",
-                                  [](const auto& path) {
-                                      RunSql(path,
-                                             "CREATE TABLE prefs (name TEXT, amount REAL); "
-                                             "PRAGMA user_version = 1");
-                                  },
-                                  "not a preference store"}),
+    ::testing::Values(
+        DamagedFile{"Text",
+                    [](const auto& path) {
+                        WriteBytes(path, "{\"CHARACTER_DATA_LIST\": \"this is no database\"}\n");
+                    },
+                    "not a database", Failure::Unreadable},
+        // SQLite takes a file too short for a header for a new one and writes over it.
+        DamagedFile{"OneByte", [](const auto& path) { WriteBytes(path, "x"); },
+                    "not a database", Failure::Unreadable},
+        DamagedFile{"OverwrittenPages",
+                    [](const auto& path) {
+                        MakeStoreWithPages(path);
+                        std::string bytes = ReadBytes(path);
+                        ASSERT_GT(bytes.size(), 20000u);
+                        for (std::size_t i = 4096; i < 20000; ++i) bytes[i] = char(i * 7);
+                        WriteBytes(path, bytes);
+                    },
+                    "damaged database", Failure::Unreadable},
+        DamagedFile{"Truncated",
+                    [](const auto& path) {
+                        MakeStoreWithPages(path);
+                        std::string bytes = ReadBytes(path);
+                        WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+                    },
+                    "damaged database", Failure::Unreadable},
+        DamagedFile{"NewerVersion",
+                    [](const auto& path) {
+                        OpenOrFail(path).reset();
+                        RunSql(path, "PRAGMA user_version = 7");
+                    },
+                    "newer version", Failure::NewerVersion},
+        DamagedFile{"OtherTable",
+                    [](const auto& path) {
+                        RunSql(path,
+                               "CREATE TABLE prefs (name TEXT, amount REAL); "
+                               "PRAGMA user_version = 1");
+                    },
+                    "not a preference store", Failure::Unreadable},
+        // Without its key constraint every write would add a row beside the old one.
+        DamagedFile{"TableWithoutItsKey",
+                    [](const auto& path) {
+                        RunSql(path,
+                               "CREATE TABLE prefs (key TEXT, value); "
+                               "INSERT INTO prefs VALUES ('_CASH', '5'); PRAGMA user_version = 1");
+                    },
+                    "not a preference store", Failure::Unreadable},
+        DamagedFile{"ExtraTrigger",
+                    [](const auto& path) {
+                        OpenOrFail(path).reset();
+                        RunSql(path,
+                               "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN "
+                               "DELETE FROM prefs; END");
+                    },
+                    "not a preference store", Failure::Unreadable},
+        DamagedFile{"AnotherProgramsDatabase",
+                    [](const auto& path) { RunSql(path, "CREATE TABLE notes (text)"); },
+                    "another program", Failure::Unreadable}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SqlitePreferenceStore, AFolderInPlaceOfTheFileIsReported) {
@@ -219,7 +244,129 @@ TEST(SqlitePreferenceStore, AFolderInPlaceOfTheFileIsReported) {
     std::filesystem::create_directory(dir / "prefs.db");
     auto opened = SqlitePreferenceStore::Open(dir / "prefs.db");
     EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.failure, Failure::Other);
     EXPECT_NE(opened.error.find("folder"), std::string::npos) << opened.error;
+}
+
+// Another program holds the file: a lock that passes, not damage.
+TEST(SqlitePreferenceStore, AFileLockedByAnotherProgramIsBusyAndUntouched) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    {
+        auto store = OpenOrFail(path);
+        ASSERT_TRUE(store);
+        store->SetString("_CASH", "8100");
+    }
+    // A rollback journal lets a writer keep every reader out, as a database tool may.
+    RunSql(path, "PRAGMA journal_mode=DELETE");
+    const std::string before = ReadBytes(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto opened = SqlitePreferenceStore::Open(path, {.busyTimeoutMs = 50});
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.failure, Failure::Busy) << opened.error;
+    EXPECT_NE(opened.error.find("locked"), std::string::npos) << opened.error;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(ReadBytes(path), before);
+    auto store = OpenOrFail(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("_CASH"), "8100");
+}
+
+class KeptWritesTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::filesystem::path path = dir / "prefs.db";
+    test::FaultyFiles disk;
+    engine::LogCapture log;
+    std::vector<engine::WriteStatus> statuses;
+
+    std::unique_ptr<SqlitePreferenceStore> Open() {
+        auto store = OpenOrFail(path, {.busyTimeoutMs = 0, .retryInterval = {}});
+        if (store) store->SubscribeWriteStatus([this](const auto& s) { statuses.push_back(s); });
+        return store;
+    }
+    std::unique_ptr<SqlitePreferenceStore> OpenOrFail(
+        const std::filesystem::path& p, const SqlitePreferenceStore::Options& options) {
+        auto opened = SqlitePreferenceStore::Open(p, options);
+        EXPECT_TRUE(opened) << opened.error;
+        return std::move(opened.store);
+    }
+};
+
+TEST_F(KeptWritesTest, AFullDiskKeepsTheNewestValueOfEveryKeyUntilItHasRoom) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->SetString("_CASH", "100");
+    store->SetInt("gone", 1);
+    disk.Reset();
+    disk.FailFrom(1, test::FaultyFiles::Fault::Full, false);
+    for (int i = 1; i <= 50; ++i) {
+        store->SetString("_CASH", std::to_string(100 + i));
+        store->SetInt("SEQUENCE_NUMBER", i);
+    }
+    store->DeleteKey("gone");
+    store->Flush();
+    ASSERT_GT(disk.Failures(), 0);
+    // The game reads its own latest values all along.
+    EXPECT_EQ(store->GetString("_CASH"), "150");
+    EXPECT_EQ(store->GetInt("SEQUENCE_NUMBER"), 50);
+    EXPECT_FALSE(store->HasKey("gone"));
+    ASSERT_TRUE(store->GetWriteStatus().failing);
+    EXPECT_EQ(store->GetWriteStatus().waitingKeys, 3u);
+    EXPECT_NE(store->GetWriteStatus().cause.find("full"), std::string::npos)
+        << store->GetWriteStatus().cause;
+    // Told once, not once a write.
+    EXPECT_EQ(log.Count("cannot write"), 1);
+
+    disk.Clear();
+    store->SetInt("Phase_Key", 2);
+    EXPECT_FALSE(store->GetWriteStatus().failing);
+    EXPECT_EQ(store->GetWriteStatus(), engine::WriteStatus{});
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_TRUE(statuses.front().failing);
+    EXPECT_FALSE(statuses.back().failing);
+    EXPECT_TRUE(log.Contains("writes succeed again"));
+    store.reset();
+
+    auto back = Open();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetString("_CASH"), "150");
+    EXPECT_EQ(back->GetInt("SEQUENCE_NUMBER"), 50);
+    EXPECT_EQ(back->GetInt("Phase_Key"), 2);
+    EXPECT_FALSE(back->HasKey("gone"));
+}
+
+TEST_F(KeptWritesTest, ClosingWhileTheDiskStillFailsSaysWhatIsLost) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    disk.Reset();
+    disk.FailFrom(1, test::FaultyFiles::Fault::IoError, false);
+    store->SetString("CHARACTER_DATA_LIST", "[]");
+    store.reset();
+    disk.Clear();
+    EXPECT_TRUE(log.Contains("closed with 1 writes it could not store: CHARACTER_DATA_LIST"));
+}
+
+TEST_F(KeptWritesTest, AListenerMayLeaveWhileItIsTold) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    int calls = 0;
+    int id = 0;
+    id = store->SubscribeWriteStatus([&](const auto&) {
+        ++calls;
+        store->UnsubscribeWriteStatus(id);
+    });
+    disk.Reset();
+    disk.FailFrom(1, test::FaultyFiles::Fault::Full, false);
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    disk.Clear();
+    store->Flush();
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +87,93 @@ TEST(StoredFormTest, TextKeepsNonAsciiAndEscapesControlCharacters) {
     EXPECT_EQ(r.ReadString(), "caf\xC3\xA9 \xE2\x80\x99 \x01");
     JsonReader escaped(R"("\u00e9\ud83d\ude00\/")");
     EXPECT_EQ(escaped.ReadString(), "\xC3\xA9\xF0\x9F\x98\x80/");
+}
+
+TEST(StoredFormTest, LongRunsOfEscapesReadBackExactly) {
+    struct Case {
+        std::string text, value;
+    };
+    std::string newlines, quotes;
+    for (int i = 0; i < 5000; ++i) {
+        newlines += "\\n";
+        quotes += "\\\"";
+    }
+    for (const Case& c : {Case{newlines, std::string(5000, '\n')},
+                          Case{quotes, std::string(5000, '"')},
+                          Case{"a\\\"", "a\""},              // an escaped quote just before the end
+                          Case{"a\\\\", "a\\"},            // an escaped backslash just before the end
+                          Case{"\\\"x\\\"y\\u00e9\\\"", "\"x\"y\xC3\xA9\""}}) {
+        const std::string stored = "\"" + c.text + "\" ";
+        JsonReader r(stored);
+        EXPECT_EQ(r.ReadString(), c.value) << c.text.substr(0, 20);
+        r.ExpectEnd();
+    }
+    const std::string unterminated = "\"" + quotes;
+    JsonReader open(unterminated);
+    EXPECT_THROW(open.ReadString(), JsonError);
+}
+
+TEST(StoredFormTest, FloatsReadAsTheLibraryReadsThem) {
+    // The short decimal texts the writer makes are read on a path of their own; it must
+    // give the very float the general parse gives.
+    for (const char* text : {"0.1", "71.5", "2.375", "-0.625", "5.0", "-0.0", "9999999",
+                             "0.0000001", "1234567.0", "3.4028235", "16777217", "0.3333333",
+                             "12345678", "1e-05", "3e+10", "1.5E2", "00.5"}) {
+        float expected = 0;
+        std::string_view t(text);
+        std::from_chars(t.data(), t.data() + t.size(), expected);
+        JsonReader r(t);
+        float got = r.ReadFloat();
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << " read as " << got;
+    }
+    for (std::uint32_t m = 0; m < 2'000'000; m += 997)
+        for (int places = 0; places <= 7; ++places) {
+            std::string digits = std::to_string(m);
+            if (int(digits.size()) <= places) digits.insert(0, std::size_t(places + 1) - digits.size(), '0');
+            std::string text = places ? digits.insert(digits.size() - std::size_t(places), ".") : digits;
+            float expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            JsonReader r(text);
+            ASSERT_EQ(r.ReadFloat(), expected) << text;
+        }
+}
+
+TEST(StoredFormTest, MembersReadInAnyOrderSpacingAndCase) {
+    for (const char* text :
+         {R"({"kind":3,"rate":1.5,"on":true,"title":"t","words":["w"]})",
+          R"({"words":["w"],"title":"t","on":true,"rate":1.5,"kind":3})",
+          R"({ "kind" : 3 , "rate":1.5,"onward":false,"on":true,"TITLE":"t","words":["w"] })",
+          R"({"kind":3,"kind":3,"rate":1.5,"on":true,"title":"t","words":["w"],"items":[]})"}) {
+        auto o = FromJson<Outer>(text);
+        EXPECT_EQ(o.kind, Kind::big) << text;
+        EXPECT_EQ(o.rate, 1.5f) << text;
+        EXPECT_TRUE(o.on) << text;
+        EXPECT_EQ(o.title, "t") << text;
+        EXPECT_EQ(o.words, std::vector<std::string>{"w"}) << text;
+    }
+}
+
+TEST(StoredFormTest, ListsFarLongerThanAnyRealOneAreRefused) {
+    auto list = [](std::size_t n, const std::string& element) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < n; ++i) text += (i ? "," : "") + element;
+        return text + "]";
+    };
+    using Items = std::vector<std::shared_ptr<Inner>>;
+    EXPECT_EQ(FromJson<Items>(list(10'000, "{}")).size(), 10'000u);
+    EXPECT_THROW(FromJson<Items>(list(10'001, "{}")), JsonError);
+    // Skipped members count too: they cost no records, but a list is a list.
+    EXPECT_THROW(FromJson<Inner>(R"({"unknown":)" + list(10'001, "0") + "}"), JsonError);
+    // Many lists each within the bound: the text as a whole is bounded as well.
+    std::vector<std::vector<int>> nested;
+    EXPECT_NO_THROW(FromJson(list(19, list(10'000, "1")), nested));
+    EXPECT_THROW(FromJson(list(21, list(10'000, "1")), nested), JsonError);
+    // A reader may be given other bounds.
+    const std::string longList = list(20'000, "1");
+    JsonReader wide(longList, JsonLimits{20'000, 20'000});
+    std::vector<int> many;
+    ReadValue(wide, many);
+    EXPECT_EQ(many.size(), 20'000u);
 }
 
 TEST(StoredFormTest, ReadingMatchesNamesWithoutCaseIgnoresUnknownsKeepsDefaults) {

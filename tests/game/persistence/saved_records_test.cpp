@@ -160,4 +160,39 @@ TEST_F(SavedRecordsTest, DamagedRecordTextIsKeptAsideAndReadsAsNothingStored) {
     EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 3);
 }
 
+TEST_F(SavedRecordsTest, ARosterFarBeyondAnySchoolIsDamagedNotBuilt) {
+    auto records = [](std::size_t n) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+        return text + "]";
+    };
+    store.SetString("CHARACTER_DATA_LIST", records(10'000));
+    auto roster = DBRepo::GetCharacterListData();
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(roster->size(), 10'000u);
+
+    engine::LogCapture log;
+    // 10 MB of empty records would be millions of teachers.
+    const std::string huge = records(3'300'000);
+    for (const char* key : {"CHARACTER_DATA_LIST", "BUILDING_DATA_LIST"}) {
+        store.SetString(key, huge);
+        bool loaded = std::string(key) == "BUILDING_DATA_LIST" ? bool(DBRepo::GetBuildingListData())
+                                                               : bool(DBRepo::GetCharacterListData());
+        EXPECT_FALSE(loaded) << key;
+        EXPECT_FALSE(store.HasKey(key));
+        EXPECT_EQ(store.GetString(std::string(key) + ".damaged.1").size(), huge.size());
+    }
+    EXPECT_EQ(log.Count("a list of more than 10000 elements"), 2);
+}
+
+TEST_F(SavedRecordsTest, ADamagedTextIsLoggedAsAnExcerpt) {
+    engine::LogCapture log;
+    store.SetString("_CASH", std::string(10'000'000, '7') + "x");
+    EXPECT_EQ(DBRepo::GetCash(), 0);
+    EXPECT_EQ(store.GetString("_CASH.damaged.1").size(), 10'000'001u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_LT(log.Lines()[0].text.size(), 300u);
+    EXPECT_NE(log.Lines()[0].text.find("(10000001 bytes in all)"), std::string::npos);
+}
+
 }  // namespace
