@@ -18,6 +18,7 @@
 #include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
+#include "game/scene/CampusMap.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 namespace game {
@@ -100,18 +101,6 @@ void BuildRecentreButton(SceneObject& canvas) {
     RectTransform::Of(icon.Owner()).Place({0.5f, 0.5f}, {72, 72});
 }
 
-// The campus's ground stands in the world until the campus brings its own: the camera's
-// map view needs an area to keep to. Far from the school, so it is never seen from there.
-SpriteRenderer& BuildMapGround(SceneObject& gameplayScreen) {
-    SceneObject* map = gameplayScreen.CreateChild("MapArea");
-    map->SetLocalPosition({0, -200});
-    auto& ground = map->AddComponent<SpriteRenderer>();
-    ground.drawSize = Vec2{80, 80};
-    ground.color = Color::FromRgb(0xCDEBB0);
-    ground.SetSortingOrder(-100);
-    return ground;
-}
-
 }  // namespace
 
 CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handler,
@@ -127,10 +116,12 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     Apply(controller, v);
     controller.mainCamera = &camera;
     controller.spriteRenderer = handler.gameAreaObj->GetComponent<SpriteRenderer>();
-    controller.mapSpriteRenderer = &BuildMapGround(gameplayScreen);
+    // The campus's ground, built with the gameplay screen, bounds the camera on the map.
+    SceneObject* mapArea = gameplayScreen.Find(kMapAreaName);
+    controller.mapSpriteRenderer = mapArea ? mapArea->GetComponent<SpriteRenderer>() : nullptr;
     // The controller starts on the map, so the camera starts there too: the bottom bar's
     // first switch to the school then keeps the map's view as the map's.
-    cameraObject->SetLocalPosition(controller.mapSpriteRenderer->Owner().Position());
+    if (mapArea) cameraObject->SetLocalPosition(mapArea->Position());
     camera.orthographicSize = v.lastMapZoom;
     rig->AddComponent<PlayerInterection>();
 

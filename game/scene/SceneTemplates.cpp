@@ -1,5 +1,6 @@
 #include "game/scene/SceneTemplates.h"
 
+#include "game/scene/CampusPopups.h"
 #include "game/scene/MapQnATemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 std::vector<PopupTemplate> PopupTemplates() {
-    return {
+    std::vector<PopupTemplate> all = {
         {PopupType::message, BuildMessagePopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
@@ -21,6 +22,8 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::MapQnAPopup, BuildMapQnAPopup},
         {PopupType::MapQnARewards, BuildMapQnARewards},
     };
+    for (auto& t : CampusPopupTemplates()) all.push_back(std::move(t));
+    return all;
 }
 
 std::vector<SceneTemplate> SceneTemplates() {
@@ -28,6 +31,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
     for (auto& t : SectionTemplates()) all.push_back(std::move(t));
+    for (auto& t : CampusTemplates()) all.push_back(std::move(t));
     for (auto& t : MapQnAPartTemplates()) all.push_back(std::move(t));
     return all;
 }

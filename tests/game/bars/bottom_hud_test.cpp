@@ -10,6 +10,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/camera/CameraController.h"
+#include "game/interface/PopupAsset.h"
 #include "game/interface/TestPopup.h"
 #include "game/shell/GameplayScreenHandler.h"
 
@@ -193,6 +194,8 @@ TEST_F(BottomHudTest, TheRenameButtonOpensItsPopupEvenWhileTheButtonsAreHeld) {
     DBRepo::SetCanInterectButton(false);
     // No template: nothing opens and nothing is held, not even the figure under the pill,
     // which a mouse click on the bar must not tap.
+    std::erase_if(Finder::popupManager->popupAsset->popups,
+                  [](const PopupTemplate& t) { return t.popupType == PopupType::nameChangePopup; });
     ASSERT_TRUE(Click(Bottom().nameChangeBtn));
     EXPECT_EQ(PopupManager::PupupCount, 0);
     EXPECT_EQ(counts.pauses, 0);
