@@ -39,6 +39,7 @@ void MapQnAPopup::Init(std::shared_ptr<BuildingData> building, std::shared_ptr<B
     for (std::size_t i = 0; i < q.answers.size(); ++i) {
         engine::SceneObject* strip = Owner().GetRuntime().Instantiate(evenMsgTemplate, &holder.Owner());
         auto* answer = strip ? strip->GetComponent<MapAnswerHolder>() : nullptr;
+        if (strip) strip->SetName("Answer" + std::to_string(i));  // by place, so each can be told apart
         Require(answer, "evenMsgTemplate").Init(q.answers[i], i < q.resultsNrewards.size() ? q.resultsNrewards[i] : nullptr,
                                                  teacher, buildingQnA, this);
     }

@@ -16,7 +16,8 @@
 #include "game/campus/MapResultHolder.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
-#include "game/scene/HoldBinding.h"
+#include "game/campus/HoldToPeek.h"
+#include "game/scene/PanelParts.h"
 #include "game/scene/PopupCard.h"
 
 namespace game {
@@ -56,9 +57,7 @@ Image& Portrait(SceneObject& card, float top) {
     Image& ring = CreateImage(card, "Ring", Color::White(), LoadSprite("art/ui/disc.svg"));
     ring.SetRaycastTarget(false);
     PlaceTop(ring.Owner(), top, {kPortrait, kPortrait});
-    auto& shadow = ring.Owner().AddComponent<Shadow>();
-    shadow.SetEffectColor(style::panelShadowColor);
-    shadow.SetEffectDistance({0, -6});
+    SoftShadow(ring.Owner(), 6);
     Image& portrait = CreateImage(ring.Owner(), "Portrait", Color::White());
     portrait.SetPreserveAspect(true);
     portrait.SetRaycastTarget(false);
@@ -71,7 +70,7 @@ SceneObject& HideButton(SceneObject& card, std::function<void()> down, std::func
     Image& eye = CreateImage(card, "HideButton", Color::White(), LoadSprite("art/ui/eye.svg"));
     eye.SetPreserveAspect(true);
     RectTransform::Of(eye.Owner()).Place({0, 1}, {90, 90}, {30, -25}, {0, 1});
-    auto& hold = eye.Owner().AddComponent<HoldBinding>();
+    auto& hold = eye.Owner().AddComponent<HoldToPeek>();
     hold.onDown = std::move(down);
     hold.onUp = std::move(up);
     return eye.Owner();
