@@ -107,11 +107,11 @@ private:
     };
     void ActiveLook(Tab tab);
     void InactiveLook(Tab tab);
-    void RefreshMapLock();
-    void RefreshSectionLock();
+    void RefreshMapLock(double enroll);
+    void RefreshSectionLock(double enroll);
     void RefreshLock(engine::Button* button, Tab tab, bool unlocked, engine::SceneObject* tag,
-                     engine::Text* unlockAt, double threshold, const engine::SpriteRef& unlockedIcon,
-                     const engine::SpriteRef& lockedIcon);
+                     engine::Text* unlockAt, double threshold,
+                     const engine::SpriteRef& unlockedIcon, const engine::SpriteRef& lockedIcon);
     void ShowSectionArea(bool shown);
     void ShowCalendars(float school, float campus);
     void ShowCameraControls(bool shown);
