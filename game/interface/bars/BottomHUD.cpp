@@ -17,6 +17,7 @@
 #include "game/interface/bars/HudTexts.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
+#include "game/sections/SectionHeadManager.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
@@ -125,7 +126,9 @@ void BottomHUD::OnClickSectionBtn() {
     InactiveLook({mapBG, mapIcon});
     Require(mapArea, "BottomHUD.mapArea").SetSortingOrder(backSortingOrder);
     ShowCameraControls(false);
-    // The section heads' panel is rebuilt here once the area is part of the game.
+    Require(Require(Finder::gameplayScreenHandler, "Finder.gameplayScreenHandler").sectionHeadManager,
+            "GameplayScreenHandler.sectionHeadManager")
+        .Init();
     TeacherManager::saveCharacterData.Raise();
     ShowCalendars(0, 0);
     ShowSectionHeadBlip(false);
@@ -271,7 +274,9 @@ void BottomHUD::DeclareReferences(ReferenceList& list) const {
     list.Add("topBgRenderer", topBgRenderer);
     list.Add("topBG", topBG);
     list.Add("nameObj", nameObj);
+    list.Add("sectionArea", sectionArea);
     list.Add("mainGameTimerCanvasGroup", mainGameTimerCanvasGroup);
+    list.Add("mapGameTimerCanvasGroup", mapGameTimerCanvasGroup);
     list.Add("zoomObject", zoomObject);
     list.Add("recenterObject", recenterObject);
     list.Add("recenterButton", recenterButton);
