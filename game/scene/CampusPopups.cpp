@@ -17,6 +17,7 @@
 #include "game/campus/MapTeacherSelectionPopup.h"
 #include "game/campus/RemoveTeacherPopup.h"
 #include "game/campus/TeacherSelectOnMapPopup.h"
+#include "game/interface/PopupActions.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/PanelParts.h"
@@ -176,6 +177,11 @@ SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
     popup.messageStripHolder = &holder;
     popup.hireBuilderTemplate = BuildBuilderStrip;
 
+    // Leaving without a builder: the building stays for sale and the map clock goes on.
+    AddCloseMark(*card.card, "CloseButton").onClick.AddListener([self = &popup] {
+        RestartShownCalendarIfLast();
+        self->Hide();
+    });
     Button& hide = AddHideButton(*card.card);
     popup.hideButton = &hide;
     auto& peek = hide.Owner().AddComponent<HoldToPeek>();

@@ -122,6 +122,14 @@ TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart)
     app->Step();
     EXPECT_TRUE(library.buyBtn->Interactable());
 
+    // Closed without a builder: still for sale, and the map clock goes on.
+    OpenBuilders(library).Owner().Find("Card/TitleBar/CloseButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    app->Step();
+    EXPECT_EQ(PopupManager::PupupCount, 0);
+    EXPECT_FALSE(library.buildingData->isBought);
+    EXPECT_FALSE(Clock().IsPaused());
+    calendar_events::pauseMapTimer.Raise();
+
     BuilderHirePopup& popup = OpenBuilders(library);
     auto strips = Strips(popup);
     ASSERT_EQ(strips.size(), 3u);
