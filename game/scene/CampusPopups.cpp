@@ -157,7 +157,7 @@ ScrollListParts AddList(SceneObject& card, float top, float bottom) {
 }  // namespace
 
 SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
-    constexpr float kHeight = 1190;
+    constexpr float kHeight = 1250;
     PopupCard card = BuildPopupCard(parent, "BuilderHirePopup", kHeight, "");
     auto& popup = card.root->AddComponent<BuilderHirePopup>();
     popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
