@@ -24,6 +24,7 @@
 #include "../scene/SchoolFixture.h"
 
 using namespace game;
+using namespace game::map_qna;
 
 namespace {
 
