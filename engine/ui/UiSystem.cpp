@@ -149,6 +149,12 @@ private:
             s.alpha *= group->Alpha();
             s.blocks = s.blocks && group->BlocksRaycasts();
         }
+        // Nothing below a group that is invisible and lets touches through is drawn or
+        // hit: a hidden panel costs no walk.
+        if (s.alpha <= 0 && !s.blocks) {
+            if (canvas && !isRoot) Open(outer);
+            return;
+        }
         Rect screen;
         Vec2 ppu = s.scale;
         if (rt) {

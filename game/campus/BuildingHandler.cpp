@@ -211,7 +211,8 @@ Routine BuildingHandler::EarningFloater() {
                          [&rect](Vec2 p) { rect.SetAnchoredPosition(p); }, start + Vec2{0, kFloatRise}, kFloatSeconds)
             .SetEase(Ease::OutQuad);
         co_await Wait(kFloatSeconds);
-        DBRepo::SetCash(DBRepo::GetCash() + x);
+        // Read again: the income may have changed while the amount rose.
+        DBRepo::SetCash(DBRepo::GetCash() + (buildingData->incomePerSec.empty() ? 0 : buildingData->incomePerSec[0]));
         GameplayScreenHandler::OnCashUpdate.Raise();
     }
 }

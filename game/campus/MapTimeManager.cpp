@@ -47,6 +47,8 @@ void MapTimeManager::Update() {
 }
 
 void MapTimeManager::StartMapTimeProgression() {
+    if (eventPending_ && progression.IsRunning()) return;
+    eventPending_ = false;
     progression.Stop();
     if (elapsedTime == 0) timer = kEventSeconds;
     isPaused = false;
@@ -106,9 +108,11 @@ Routine MapTimeManager::ProgressDateTime() {
         RestartFresh();
         co_return;
     }
+    eventPending_ = true;
     Require(Finder::cameraController, "Finder.cameraController").FocusOnMainTeacher(building->Owner().Position());
     co_await Wait(kFocusSeconds);
     co_await Until([] { return area_flags::isonMapArea; });
+    eventPending_ = false;
     PopupBase* popup = Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::MapQnAPopup, true);
     Require(dynamic_cast<MapQnAPopup*>(popup), "the MapQnAPopup template").Init(building->buildingData, qna);
 }

@@ -63,6 +63,10 @@ private:
     engine::Routine ProgressDateTime();
     void RestartFresh();
 
+    // From the pick of an event until its popup opens. A start meanwhile (the map tab
+    // pressed again after the player left during the glide) would stop the sequence that
+    // is about to open it and lose the event; it leaves that sequence be.
+    bool eventPending_ = false;
     engine::Connection startConnection_;
     engine::Connection pauseConnection_;
     engine::Connection toggleConnection_;

@@ -12,14 +12,15 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
-#include "game/scene/CalendarPill.h"
-#include "game/campus/MapTimeManager.h"
-#include "game/scene/CampusMap.h"
-#include "game/scene/SectionArea.h"
 #include "game/camera/CameraController.h"
+#include "game/campus/MapTimeManager.h"
+#include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/BottomHUD.h"
 #include "game/scene/Art.h"
+#include "game/scene/CalendarPill.h"
+#include "game/scene/CampusMap.h"
+#include "game/scene/SectionArea.h"
 #include "game/scene/TopBar.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
@@ -61,7 +62,8 @@ SceneObject& BuildBlip(SceneObject& icon) {
     Image& rim = CreateImage(icon, "Blip", Color::White(), LoadSprite("art/ui/disc.svg"));
     rim.SetRaycastTarget(false);
     RectTransform::Of(rim.Owner()).Place({1, 1}, {36, 36}, {-12, -12});
-    Image& dot = CreateImage(rim.Owner(), "Dot", style::negativeColor, LoadSprite("art/ui/disc.svg"));
+    Image& dot =
+        CreateImage(rim.Owner(), "Dot", style::negativeColor, LoadSprite("art/ui/disc.svg"));
     dot.SetRaycastTarget(false);
     RectTransform::Of(dot.Owner()).Stretch(5, 5, 5, 5);
     rim.Owner().SetActive(false);
@@ -88,8 +90,8 @@ void BuildLockTag(SceneObject& tab, TabParts& out) {
     out.unlockAt = &at;
 }
 
-TabParts BuildTab(SceneObject& bar, const char* name, const char* label, float anchorX, const char* iconFile,
-                  const SpriteRef& background, bool lockable) {
+TabParts BuildTab(SceneObject& bar, const char* name, const char* label, float anchorX,
+                  const char* iconFile, const SpriteRef& background, bool lockable) {
     ButtonParts parts = CreateButton(bar, name, label, Color::White());
     RectTransform::Of(parts.button->Owner()).Place({anchorX, 0.5f}, {kTabWidth, kTabHeight});
     parts.face->SetSprite(background);
@@ -109,7 +111,8 @@ TabParts BuildTab(SceneObject& bar, const char* name, const char* label, float a
     Image& icon = CreateImage(parts.button->Owner(), "Icon", Color::White(), LoadSprite(iconFile));
     icon.SetRaycastTarget(false);
     icon.SetPreserveAspect(true);
-    RectTransform::Of(icon.Owner()).Place({0.5f, 0.5f}, {kIconSize, kIconSize}, {0, BottomHUD::kInactiveIconY});
+    RectTransform::Of(icon.Owner())
+        .Place({0.5f, 0.5f}, {kIconSize, kIconSize}, {0, BottomHUD::kInactiveIconY});
 
     TabParts out{parts.button, parts.face, &icon, &BuildBlip(icon.Owner())};
     if (lockable) BuildLockTag(parts.button->Owner(), out);
@@ -123,6 +126,7 @@ BottomHUD& BuildBottomBar(GameplayScreenHandler& gameplayScreen, CameraControlle
     SceneObject& screen = gameplayScreen.Owner();
     Canvas& canvas = CreateCanvas(screen.GetRuntime(), "BottomBar", &screen);
     canvas.SetSortingOrder(kBottomBarCanvasOrder);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     auto& hud = canvas.Owner().AddComponent<BottomHUD>();
 
     // The bar's lower corners reach past the screen's bottom edge, so only the upper ones round.
@@ -148,12 +152,13 @@ BottomHUD& BuildBottomBar(GameplayScreenHandler& gameplayScreen, CameraControlle
     hud.map_UnlockedSprite = LoadSprite("art/ui/tab_campus.svg");
     hud.map_LockedSprite = LoadSprite("art/ui/tab_campus_locked.svg");
 
-    const TabParts school =
-        BuildTab(tabs, "SchoolTab", "School", 1 / 6.f, "art/ui/tab_school.svg", hud.BUD_ActiveSprite, false);
-    const TabParts sections = BuildTab(tabs, "SectionTab", "Section heads", 0.5f, "art/ui/tab_sections_locked.svg",
-                                       hud.BUD_LockedSprite, true);
-    const TabParts campus = BuildTab(tabs, "CampusTab", "Campus", 5 / 6.f, "art/ui/tab_campus_locked.svg",
-                                     hud.BUD_LockedSprite, true);
+    const TabParts school = BuildTab(tabs, "SchoolTab", "School", 1 / 6.f, "art/ui/tab_school.svg",
+                                     hud.BUD_ActiveSprite, false);
+    const TabParts sections =
+        BuildTab(tabs, "SectionTab", "Section heads", 0.5f, "art/ui/tab_sections_locked.svg",
+                 hud.BUD_LockedSprite, true);
+    const TabParts campus = BuildTab(tabs, "CampusTab", "Campus", 5 / 6.f,
+                                     "art/ui/tab_campus_locked.svg", hud.BUD_LockedSprite, true);
     hud.mainMenu = school.button;
     hud.mainMenuBG = school.background;
     hud.mainMenuIcon = school.icon;
@@ -171,7 +176,8 @@ BottomHUD& BuildBottomBar(GameplayScreenHandler& gameplayScreen, CameraControlle
     hud.mapLockedTag = campus.lockTag;
     hud.mapUnlockAtText = campus.unlockAt;
 
-    hud.mainGameArea = Require(gameplayScreen.gameAreaObj, "gameAreaObj").GetComponent<SpriteRenderer>();
+    hud.mainGameArea =
+        Require(gameplayScreen.gameAreaObj, "gameAreaObj").GetComponent<SpriteRenderer>();
     hud.mapArea = camera.mapSpriteRenderer;
     hud.frontSortingOrder = kFrontGroundOrder;
     hud.backSortingOrder = kBackGroundOrder;

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
 #include "game/calendar/DateTimeManager.h"
+#include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 
@@ -39,6 +40,7 @@ void Pill(Image& image, Color color, float height) {
 DateTimeManager& BuildCalendar(SceneObject& gameplayScreen, const CalendarValues& values) {
     Canvas& canvas = CreateCanvas(gameplayScreen.GetRuntime(), kCalendarCanvasName, &gameplayScreen);
     canvas.SetSortingOrder(kHudCanvasOrder);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height, as the bars do
 
     Image& pill = CreateImage(canvas.Owner(), "CalendarPill", Color::White());
     Pill(pill, Color::FromRgb(0xFFFFFF, 0.95f), kPillHeight);

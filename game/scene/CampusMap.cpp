@@ -30,10 +30,12 @@ using namespace engine;
 namespace {
 
 // The building's art is 8 x 6 world units; its panels float above it on a world-space
-// canvas of 100 units per world unit.
+// canvas a little larger than the school's (1.2 world units per 100 canvas units), so
+// they read at the map's farther zoom.
 constexpr Vec2 kBuildingSize{8, 6};
 constexpr float kPanelsY = 3.3f;
 constexpr float kPanelWidth = 620;
+constexpr float kPanelScale = 0.012f;
 constexpr int kBuildingOrder = -90;
 constexpr int kPanelOrder = 10;
 // The map clock's pill sits where the school calendar's does; they are never both seen.
@@ -89,10 +91,8 @@ void BuildLockedPanel(SceneObject& canvas, BuildingHandler& b) {
     b.buyBtn = &buy;
     b.buyBtnImage = buy.Owner().GetComponent<Image>();
     b.buyBtnImage->SetColor(Color::White());
-    SpriteOptions sliced;
-    sliced.border = {30, 30, 30, 30};
-    b.activeSprite = LoadSprite("art/ui/button_active.svg", sliced);
-    b.inActiveSprite = LoadSprite("art/ui/button_inactive.svg", sliced);
+    b.activeSprite = art::Sliced("art/ui/button_active.svg", 30);
+    b.inActiveSprite = art::Sliced("art/ui/button_inactive.svg", 30);
     b.buyBtnImage->SetSprite(b.inActiveSprite);
 }
 
@@ -177,7 +177,7 @@ BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, c
     SceneObject* panels = root->CreateChild("Panels");
     panels->SetLocalPosition({0, kPanelsY});
     auto& canvas = panels->AddComponent<Canvas>();
-    canvas.SetWorldSpace(0.01f);
+    canvas.SetWorldSpace(kPanelScale);
     canvas.SetSortingOrder(kPanelOrder);
     BuildLockedPanel(*panels, b);
     BuildTimerPanel(*panels, b);

@@ -17,6 +17,7 @@
 #include "game/campus/MapTeacherSelectionPopup.h"
 #include "game/campus/RemoveTeacherPopup.h"
 #include "game/campus/TeacherSelectOnMapPopup.h"
+#include "game/interface/PopupActions.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/PanelParts.h"
@@ -35,12 +36,6 @@ constexpr float kStripWidth = 840;
 constexpr float kStripHeight = 230;
 constexpr float kSlotHeight = 260;
 constexpr float kPortraitSize = 220;
-
-SpriteRef Sliced(const char* path, float border) {
-    SpriteOptions o;
-    o.border = {border, border, border, border};
-    return LoadSprite(path, o);
-}
 
 // The eye in the card's top-left corner that makes the card transparent while held.
 Button& AddHideButton(SceneObject& card) {
@@ -144,6 +139,12 @@ SceneObject* BuildHeadSlot(SceneObject& parent) {
     return &slotFace.Owner();
 }
 
+// A title that leaves room for the close mark, small enough for a long building name.
+void TitleBesideCloseMark(Text& title) {
+    title.SetFontSize(46);
+    RectTransform::Of(title.Owner()).Stretch(120, 0, 120, 0);
+}
+
 // A scrolling list on the card between `top` and `bottom` units from its edges.
 ScrollListParts AddList(SceneObject& card, float top, float bottom) {
     ScrollListParts list = CreateScrollList(card, "List");
@@ -156,7 +157,7 @@ ScrollListParts AddList(SceneObject& card, float top, float bottom) {
 }  // namespace
 
 SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
-    constexpr float kHeight = 1320;
+    constexpr float kHeight = 1250;
     PopupCard card = BuildPopupCard(parent, "BuilderHirePopup", kHeight, "");
     auto& popup = card.root->AddComponent<BuilderHirePopup>();
     popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
@@ -176,6 +177,11 @@ SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
     popup.messageStripHolder = &holder;
     popup.hireBuilderTemplate = BuildBuilderStrip;
 
+    // Leaving without a builder: the building stays for sale and the map clock goes on.
+    AddCloseMark(*card.card, "CloseButton").onClick.AddListener([self = &popup] {
+        RestartShownCalendarIfLast();
+        self->Hide();
+    });
     Button& hide = AddHideButton(*card.card);
     popup.hideButton = &hide;
     auto& peek = hide.Owner().AddComponent<HoldToPeek>();
@@ -186,10 +192,11 @@ SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
 }
 
 SceneObject* BuildMapTeacherSelectionPopup(SceneObject& parent) {
-    constexpr float kHeight = 1400;
+    constexpr float kHeight = 1260;
     PopupCard card = BuildPopupCard(parent, "MapTeacherSelectionPopup", kHeight, "");
     auto& popup = card.root->AddComponent<MapTeacherSelectionPopup>();
     popup.buildingNameTitle = card.title;
+    TitleBesideCloseMark(*card.title);
     popup.closeBtn = &AddCloseMark(*card.card, "CloseButton");
 
     const float top = kPopupTitleBarHeight + 24;
@@ -213,17 +220,18 @@ SceneObject* BuildMapTeacherSelectionPopup(SceneObject& parent) {
     popup.upgradeBg = upgrade.Owner().GetComponent<Image>();
     popup.upgradeBg->SetColor(Color::White());
     popup.upgradeBg->SetType(ImageType::Sliced);
-    popup.activeBG = Sliced("art/ui/button_active.svg", 30);
-    popup.inActiveBG = Sliced("art/ui/button_inactive.svg", 30);
+    popup.activeBG = art::Sliced("art/ui/button_active.svg", 30);
+    popup.inActiveBG = art::Sliced("art/ui/button_inactive.svg", 30);
     popup.upgradeBg->SetSprite(popup.inActiveBG);
     return card.root;
 }
 
 SceneObject* BuildTeacherSelectOnMapPopup(SceneObject& parent) {
-    constexpr float kHeight = 1100;
+    constexpr float kHeight = 980;
     PopupCard card = BuildPopupCard(parent, "TeacherSelectOnMapPopup", kHeight, "");
     auto& popup = card.root->AddComponent<TeacherSelectOnMapPopup>();
     popup.titleText = card.title;
+    TitleBesideCloseMark(*card.title);
     popup.closeBtn = &AddCloseMark(*card.card, "CloseButton");
     Label(*card.card, "Hint", "A head's price and earnings follow its stats", style::smallText,
           {0, kPopupTitleBarHeight + 14}, {kPopupCardWidth, 50}, HAlign::Center);
@@ -234,7 +242,7 @@ SceneObject* BuildTeacherSelectOnMapPopup(SceneObject& parent) {
         SceneObject* row = BuildTeacherSelectionRow(*popup.container);
         row->SetActive(false);
         auto* selection = row->GetComponent<TeacherSelection>();
-        selection->inActiveBtn = Sliced("art/ui/button_inactive.svg", 30);
+        selection->inActiveBtn = art::Sliced("art/ui/button_inactive.svg", 30);
         popup.pool.push_back(selection);
     }
     return card.root;

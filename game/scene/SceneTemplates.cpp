@@ -13,12 +13,12 @@ namespace game {
 std::vector<PopupTemplate> PopupTemplates() {
     std::vector<PopupTemplate> all = {
         {PopupType::message, BuildMessagePopup},
+        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
         {PopupType::settings, BuildSettingsForm},
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
-        {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
         {PopupType::MapQnAPopup, BuildMapQnAPopup},
         {PopupType::MapQnARewards, BuildMapQnARewards},
     };

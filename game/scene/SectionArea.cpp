@@ -15,6 +15,8 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
 #include "game/content/values/SceneValues.h"
+#include "game/interface/CanvasHandler.h"
+#include "game/interface/NotchDisplayAdjustment.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/PanelParts.h"
@@ -39,7 +41,7 @@ constexpr int kSectionCanvasOrder = 6;
 constexpr float kTopBarHeight = 200;
 constexpr float kBottomBarHeight = 210;
 constexpr float kSlotWidth = 960;
-constexpr float kSlotHeight = 400;
+constexpr float kSlotHeight = 390;
 constexpr float kSlotTitleHeight = 100;
 constexpr float kRowHeight = 210;
 // Rows the picker holds from the start; it makes more when a school has more teachers.
@@ -120,22 +122,22 @@ void BuildHeadPanel(SceneObject& card, SectionHead& slot) {
     RectTransform::Of(body.Owner()).Stretch(0, 0, 0, kSlotTitleHeight - 10);
     slot.unlockedSectionTitleText = &SlotTitle(panel);
 
-    PortraitParts portrait = Portrait(panel, {40, 120}, 230, SectionColor(slot.sectionHead));
+    PortraitParts portrait = Portrait(panel, {40, 116}, 230, SectionColor(slot.sectionHead));
     slot.teacherIcon = portrait.portrait;
     slot.teacherAgeText = portrait.age;
     Icon(*portrait.portrait->Owner().Parent(), "SectionHeadBadge", "art/ui/star.svg", Color::White(),
          {230 - 70, -6}, {76, 76});
 
-    slot.teacherNameText = &Label(panel, "Name", "", style::bodyText.Sized(44), {300, 110}, {420, 60});
+    slot.teacherNameText = &Label(panel, "Name", "", style::bodyText.Sized(44), {300, 104}, {420, 60});
     slot.teacherNameText->SetWeight(FontWeight::Bold);
-    slot.teacherIQText = &Chip(panel, "IQ", "IQ", {300, 180}, {130, 96});
-    slot.teacherPersonaText = &Chip(panel, "Persona", "Persona", {442, 180}, {130, 96});
-    slot.teacherSkillText = &Chip(panel, "Skill", "Skill", {584, 180}, {130, 96});
-    slot.teacherIncomeText = &Chip(panel, "Prestige", "Prestige", {300, 290}, {200, 96}, 44);
-    slot.teacherEnrollText = &Chip(panel, "Enrolment", "Enrolment", {514, 290}, {200, 96}, 44);
+    slot.teacherIQText = &Chip(panel, "IQ", "IQ", {300, 172}, {130, 96});
+    slot.teacherPersonaText = &Chip(panel, "Persona", "Persona", {442, 172}, {130, 96});
+    slot.teacherSkillText = &Chip(panel, "Skill", "Skill", {584, 172}, {130, 96});
+    slot.teacherIncomeText = &Chip(panel, "Prestige", "Prestige", {300, 278}, {200, 96}, 44);
+    slot.teacherEnrollText = &Chip(panel, "Enrolment", "Enrolment", {514, 278}, {200, 96}, 44);
 
     Button& remove = PillButton(panel, "FireButton", "Remove", style::negativeColor, {190, 96});
-    RectTransform::Of(remove.Owner()).Place({1, 0}, {190, 96}, {-30, 14}, {1, 0});
+    RectTransform::Of(remove.Owner()).Place({1, 0}, {190, 96}, {-30, 16}, {1, 0});
     slot.fireButton = &remove;
 }
 
@@ -240,6 +242,7 @@ TeacherSelectPopup& BuildPicker(SceneObject& area) {
     picker.teacherTemplate = BuildTeacherSelectionRow;
     for (int i = 0; i < kPooledRows; ++i) {
         SceneObject* row = BuildTeacherSelectionRow(*picker.container);
+        row->SetName(TeacherSelectPopup::RowName(std::size_t(i) + 1));
         row->SetActive(false);
         picker.pool.push_back(row->GetComponent<TeacherSelection>());
     }
@@ -258,9 +261,15 @@ SectionArea BuildSectionArea(SceneObject& screen, const SceneValues& values) {
     auto& group = root.AddComponent<CanvasGroup>();
     group.SetAlpha(0);
     group.SetBlocksRaycasts(false);
+    root.AddComponent<CanvasHandler>();  // tablets scale by height
     auto& manager = root.AddComponent<SectionHeadManager>();
 
-    Image& background = CreateImage(root, "Background", Color::White(), LoadSprite("art/ui/section_background.svg"));
+    // Below a notch the top bar moves down, and the area with it; the bottom bar covers
+    // what then reaches under it.
+    SceneObject& safe = CreateUiObject(root, "SafeArea");
+    RectTransform::Of(safe).Stretch();
+    safe.AddComponent<NotchDisplayAdjustment>();
+    Image& background = CreateImage(safe, "Background", Color::White(), LoadSprite("art/ui/section_background.svg"));
     RectTransform::Of(background.Owner()).Stretch(0, kBottomBarHeight, 0, kTopBarHeight);
     SceneObject& area = background.Owner();
 
@@ -268,10 +277,11 @@ SectionArea BuildSectionArea(SceneObject& screen, const SceneValues& values) {
     Label(area, "Subheading", "A head adds its prestige and enrolment to the school", style::smallText,
           {0, 96}, {1080, 44}, HAlign::Center);
 
-    float top = 170;
+    // The slots end well above the bottom bar, so a notch's shift still shows them whole.
+    float top = 160;
     for (const SectionHeadValues& slot : values.sectionHeadManager.sectionHeads) {
         manager.sectionHeads.push_back(&BuildSlot(area, slot, top));
-        top += kSlotHeight + 30;
+        top += kSlotHeight + 24;
     }
     manager.firePopup = &BuildFireConfirm(area);
     manager.teacherSelectPopup = &BuildPicker(area);

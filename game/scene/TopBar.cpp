@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/interface/CanvasHandler.h"
+#include "game/interface/NotchDisplayAdjustment.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/TopHUD.h"
 #include "game/scene/Art.h"
@@ -32,6 +34,10 @@ constexpr float kRateTop = kCounterTop + kCounterHeight + 6;
 constexpr float kRateHeight = 50;
 constexpr float kGearSize = 104;
 constexpr float kShadeHeight = 380;
+constexpr float kAboveTop = 300;
+constexpr float kNoticeTop = 350;
+constexpr float kNoticeWidth = 600;
+constexpr float kNoticeHeight = 60;
 
 constexpr float kNamePillTop = kBarHeight + 30;
 constexpr float kNamePillHeight = 96;
@@ -58,12 +64,14 @@ Counter BuildCounter(SceneObject& bar, const char* name, float left, float width
     Image& chip = CreateImage(bar, name, Color::White());
     art::Pill(chip, Color::FromRgb(0xF1F5FA), kCounterHeight);
     chip.SetRaycastTarget(false);
-    RectTransform::Of(chip.Owner()).Place({0, 1}, {width, kCounterHeight}, {left, -kCounterTop}, {0, 1});
+    RectTransform::Of(chip.Owner())
+        .Place({0, 1}, {width, kCounterHeight}, {left, -kCounterTop}, {0, 1});
 
     Image& mark = CreateImage(chip.Owner(), "Icon", Color::White(), LoadSprite(icon));
     mark.SetRaycastTarget(false);
     mark.SetPreserveAspect(true);
-    RectTransform::Of(mark.Owner()).Place({0, 0.5f}, {kIconSize, kIconSize}, {6 + kIconSize / 2, 0});
+    RectTransform::Of(mark.Owner())
+        .Place({0, 0.5f}, {kIconSize, kIconSize}, {6 + kIconSize / 2, 0});
 
     Text& value = CreateText(chip.Owner(), "Value", "0");
     style::Apply(value, style::counterText);
@@ -91,9 +99,11 @@ Button& BuildSettingsButton(SceneObject& bar) {
     art::Pill(*parts.face, style::accentColor, kGearSize);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(parts.button->Owner())
-        .Place({1, 1}, {kGearSize, kGearSize}, {-kEdgeInset, -kCounterTop + (kGearSize - kCounterHeight) / 2}, {1, 1});
+        .Place({1, 1}, {kGearSize, kGearSize},
+               {-kEdgeInset, -kCounterTop + (kGearSize - kCounterHeight) / 2}, {1, 1});
     art::DropShadow(parts.button->Owner());
-    Image& gear = CreateImage(parts.button->Owner(), "Icon", Color::White(), LoadSprite("art/ui/gear.svg"));
+    Image& gear =
+        CreateImage(parts.button->Owner(), "Icon", Color::White(), LoadSprite("art/ui/gear.svg"));
     gear.SetRaycastTarget(false);
     RectTransform::Of(gear.Owner()).Place({0.5f, 0.5f}, {64, 64});
     return *parts.button;
@@ -121,7 +131,8 @@ void BuildNamePill(SceneObject& canvas, TopBarParts& out) {
     rename.label->Owner().SetActive(false);
     RectTransform::Of(rename.button->Owner())
         .Place({1, 0.5f}, {kRenameSize, kRenameSize}, {-inset - kRenameSize / 2, 0});
-    Image& pencil = CreateImage(rename.button->Owner(), "Icon", Color::White(), LoadSprite("art/ui/pencil.svg"));
+    Image& pencil = CreateImage(rename.button->Owner(), "Icon", Color::White(),
+                                LoadSprite("art/ui/pencil.svg"));
     pencil.SetRaycastTarget(false);
     RectTransform::Of(pencil.Owner()).Place({0.5f, 0.5f}, {48, 48});
 
@@ -130,37 +141,66 @@ void BuildNamePill(SceneObject& canvas, TopBarParts& out) {
     out.rename = rename.button;
 }
 
+// Under the name and the calendar, in the loss colour; hidden while writes succeed.
+SceneObject& BuildSaveNotice(SceneObject& safe) {
+    Image& pill = CreateImage(safe, "SaveNotice", Color::White());
+    art::Pill(pill, style::negativeColor, kNoticeHeight);
+    pill.SetRaycastTarget(false);
+    RectTransform::Of(pill.Owner())
+        .Place({0.5f, 1}, {kNoticeWidth, kNoticeHeight}, {0, -kNoticeTop}, {0.5f, 1});
+    art::DropShadow(pill.Owner());
+    Text& text = CreateText(pill.Owner(), "Text", "Progress can't be saved right now");
+    style::Apply(text, style::smallText.Colored(Color::White()));
+    text.SetWeight(FontWeight::Bold);
+    text.SetAlignment(HAlign::Center, VAlign::Middle);
+    text.SetWrap(false);
+    text.SetRaycastTarget(false);
+    RectTransform::Of(text.Owner()).Stretch(24, 0, 24, 0);
+    pill.Owner().SetActive(false);
+    return pill.Owner();
+}
+
 }  // namespace
 
 TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
     SceneObject& screen = gameplayScreen.Owner();
     Canvas& canvas = CreateCanvas(screen.GetRuntime(), "TopBar", &screen);
     canvas.SetSortingOrder(kTopBarCanvasOrder);
+    canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height
     auto& hud = canvas.Owner().AddComponent<TopHUD>();
     hud.dateTimeManager = gameplayScreen.dateTimeManager;
 
     // The shade lets the name and the calendar read over the school; the bottom bar
     // hides it outside the school area.
-    Image& shade = CreateImage(canvas.Owner(), "TopBackground", Color::White(), LoadSprite("art/ui/top_shade.svg"));
+    Image& shade = CreateImage(canvas.Owner(), "TopBackground", Color::White(),
+                               LoadSprite("art/ui/top_shade.svg"));
     shade.SetRaycastTarget(false);
     TopStrip(shade.Owner(), kShadeHeight);
 
-    // The bar's upper corners reach past the screen's top edge, so only the lower ones round.
-    Image& bar = CreateImage(canvas.Owner(), "Bar", style::panelColor, art::Panel());
+    // Everything but the shade moves down below a notch.
+    SceneObject& safe = CreateUiObject(canvas.Owner(), "SafeArea");
+    TopStrip(safe, kShadeHeight);
+    safe.AddComponent<NotchDisplayAdjustment>();
+    // The bar's upper corners reach well past the screen's top edge, so only the lower
+    // ones round, also when a notch moves it down.
+    Image& bar = CreateImage(safe, "Bar", style::panelColor, art::Panel());
     bar.SetType(ImageType::Sliced);
-    TopStrip(bar.Owner(), kBarHeight + 60, -60);
+    TopStrip(bar.Owner(), kBarHeight + kAboveTop, -kAboveTop);
     art::DropShadow(bar.Owner(), 8);
-    SceneObject& content = CreateUiObject(canvas.Owner(), "Counters");
+    SceneObject& content = CreateUiObject(safe, "Counters");
     TopStrip(content, kBarHeight);
 
     const float gap = 22;
     const float cashWidth = 300, enrollWidth = 290, prestigeWidth = 190;
     float left = kEdgeInset;
-    Counter cash = BuildCounter(content, "Cash", left, cashWidth, "art/ui/coin.svg", &hud.perSecCoinText);
+    Counter cash =
+        BuildCounter(content, "Cash", left, cashWidth, "art/ui/coin.svg", &hud.perSecCoinText);
     left += cashWidth + gap;
-    Counter enroll = BuildCounter(content, "Enroll", left, enrollWidth, "art/ui/students.svg", &hud.perSecEnrollText);
+    Counter enroll = BuildCounter(content, "Enroll", left, enrollWidth, "art/ui/students.svg",
+                                  &hud.perSecEnrollText);
     left += enrollWidth + gap;
-    Counter prestige = BuildCounter(content, "Prestige", left, prestigeWidth, "art/ui/star.svg", nullptr);
+    Counter prestige =
+        BuildCounter(content, "Prestige", left, prestigeWidth, "art/ui/star.svg", nullptr);
 
     hud.cash = cash.object;
     hud.coinText = cash.value;
@@ -169,11 +209,12 @@ TopBarParts BuildTopBar(GameplayScreenHandler& gameplayScreen) {
     hud.prestige = prestige.object;
     hud.prestigeText = prestige.value;
     hud.settingButton = &BuildSettingsButton(content);
+    hud.saveNotice = &BuildSaveNotice(safe);
 
     TopBarParts out;
     out.hud = &hud;
     out.shade = &shade;
-    BuildNamePill(canvas.Owner(), out);
+    BuildNamePill(safe, out);
     return out;
 }
 

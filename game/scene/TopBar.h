@@ -11,8 +11,8 @@ class TopHUD;
 
 struct TopBarParts {
     TopHUD* hud = nullptr;
-    engine::Image* shade = nullptr;            // behind the bar in the school area
-    engine::SceneObject* namePill = nullptr;   // the school's name under the bar
+    engine::Image* shade = nullptr;           // behind the bar in the school area
+    engine::SceneObject* namePill = nullptr;  // the school's name under the bar
     engine::Text* schoolName = nullptr;
     engine::Button* rename = nullptr;
 };

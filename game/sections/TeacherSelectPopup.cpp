@@ -12,6 +12,8 @@
 
 namespace game {
 
+std::string TeacherSelectPopup::RowName(std::size_t place) { return "TeacherSelection" + std::to_string(place); }
+
 void TeacherSelectPopup::Init(SectionHead* sectionHead, SectionHeadType sectionHeadType, Teacher /*teacherFilter*/) {
     for (TeacherSelection* row : pool)
         if (row) row->Owner().SetActive(false);
@@ -35,6 +37,8 @@ TeacherSelection& TeacherSelectPopup::TakeRow() {
     Require(row, "teacherTemplate's TeacherSelection");
     row->Owner().SetActive(true);
     pool.push_back(row);
+    // Named by its place in the list, as the rows placed on the scene are.
+    made->SetName(RowName(pool.size()));
     return *row;
 }
 

@@ -3,6 +3,8 @@
 // of every teacher who heads no section (the principal excepted). Its rows are pooled:
 // each opening switches them all off and takes back as many as it needs, making new ones
 // only when the pool runs out.
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,6 +38,8 @@ public:
     // The close button; does nothing while the tutorial holds the buttons.
     void OnClose();
     void OnCloseFormSectionHeadSelection();
+    // The object name of the row at a place of the pool, counted from 1.
+    static std::string RowName(std::size_t place);
 
     void DeclareReferences(ReferenceList& list) const override;
 

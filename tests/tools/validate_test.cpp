@@ -477,4 +477,23 @@ TEST(ValidateTest, TheSectionHeadTableMustCoverEveryMeanStat) {
     EXPECT_EQ(messages, (std::vector<std::string>{"no row covers the mean stat 10", "no row covers the mean stat 100"}));
 }
 
+TEST(ValidateTest, TheSectionHeadAreaNeedsOneSlotPerSection) {
+    ContentSet s;
+    s.hasScene = true;
+    s.scene.teacherManager.hireAndEnrollValues = {{-100, 100, 1, 1}};
+    std::vector<Problem> problems;
+    CheckSceneValues(s, problems);
+    EXPECT_TRUE(problems.empty()) << All(problems);
+    auto& slots = s.scene.sectionHeadManager.sectionHeads;
+    slots[2].sectionHead = game::SectionHeadType::elementrySectionHead;
+    slots[1].unlockThreshold = -1;
+    slots.push_back({game::SectionHeadType::none, game::Teacher::principal, 0});
+    CheckSceneValues(s, problems);
+    std::vector<std::string> messages;
+    for (const auto& p : problems) messages.push_back(p.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"section 1 has 2 slots, not one", "section 3 has 0 slots, not one",
+                                                  "slot 1 has a negative unlockThreshold",
+                                                  "slot 3 names no section (0)"}));
+}
+
 }  // namespace

@@ -9,6 +9,19 @@
 
 namespace test {
 
+// How many text commands of the list show `part` in one of their runs.
+inline int TextsContaining(const engine::DrawList& list, const std::string& part) {
+    int n = 0;
+    for (const auto& c : list.Commands())
+        if (c.kind == engine::DrawCommand::Kind::Text)
+            for (const auto& run : c.runs)
+                if (run.text.find(part) != std::string::npos) {
+                    ++n;
+                    break;
+                }
+    return n;
+}
+
 inline engine::DrawCommand Box(engine::Rect rect, engine::Color color) {
     engine::DrawCommand c;
     c.kind = engine::DrawCommand::Kind::Image;

@@ -5,6 +5,7 @@
 // view draws the figures it holds with their names and earnings.
 #include <gtest/gtest.h>
 
+#include "Commands.h"
 #include "GameWindow.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/SceneObject.h"
@@ -15,19 +16,7 @@
 
 namespace {
 
-using engine::DrawCommand;
-
-int TextsContaining(const engine::DrawList& list, const std::string& part) {
-    int n = 0;
-    for (const auto& c : list.Commands())
-        if (c.kind == DrawCommand::Kind::Text)
-            for (const auto& run : c.runs)
-                if (run.text.find(part) != std::string::npos) {
-                    ++n;
-                    break;
-                }
-    return n;
-}
+using test::TextsContaining;
 
 TEST(SchoolScreenshotTest, AGrownSchoolDrawsItsFiguresNamesAndEarnings) {
     engine::ScopedServices services;

@@ -4,6 +4,7 @@
 // at; the test checks that each view draws what it must.
 #include <gtest/gtest.h>
 
+#include "Commands.h"
 #include "GameWindow.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/core/SceneObject.h"
@@ -16,19 +17,12 @@
 #include "game/sections/SectionHead.h"
 #include "game/sections/SectionHeadManager.h"
 #include "game/sections/TeacherSelectPopup.h"
+#include "game/sections/TeacherSelection.h"
 #include "game/shell/AreaFlags.h"
 
 namespace {
 
-using engine::DrawCommand;
-
-bool DrawsText(const engine::DrawList& list, const std::string& part) {
-    for (const auto& c : list.Commands())
-        if (c.kind == DrawCommand::Kind::Text)
-            for (const auto& run : c.runs)
-                if (run.text.find(part) != std::string::npos) return true;
-    return false;
-}
+bool DrawsText(const engine::DrawList& list, const std::string& part) { return test::TextsContaining(list, part) > 0; }
 
 TEST(SectionScreenshotTest, TheAreaShowsAFilledAnOpenAndALockedSlotAndThePickerListsTheStaff) {
     engine::ScopedServices services;
@@ -62,6 +56,18 @@ TEST(SectionScreenshotTest, TheAreaShowsAFilledAnOpenAndALockedSlotAndThePickerL
     app.Draw();
     EXPECT_TRUE(app.SaveScreenshot("sections_picker.png"));
     EXPECT_TRUE(DrawsText(app.LastDrawList(), "Perstige: "));
+    app.Present();
+
+    // A head whose slot has locked again behind a fallen enrolment stays removable.
+    game::TeacherSelectPopup& picker = *manager.TeacherSelectPopup();
+    picker.pool.at(0)->selectBtn->onClick.Invoke();
+    game::DBRepo::SetEnroll(39000);
+    manager.Init();
+    for (int i = 0; i < 30; ++i) app.Step(1.0 / 60);
+    app.Draw();
+    EXPECT_TRUE(app.SaveScreenshot("sections_locked_head.png"));
+    EXPECT_TRUE(DrawsText(app.LastDrawList(), "40K"));
+    EXPECT_TRUE(DrawsText(app.LastDrawList(), "Remove"));
     app.Present();
 
     manager.sectionHeads.at(0)->OnClickFireTeacher();

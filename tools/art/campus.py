@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the campus map's art: the ground (assets/art/ground/campus_ground.svg, 34 x 76
+"""Writes the campus map's art: the ground (assets/art/ground/campus_ground.svg, 24 x 76
 world units at 40 px per unit: lawns, a central path with a branch to every building, a
 fence with its gate, trees and flower beds) and every building's two looks under
 assets/art/campus/ (8 x 6 world units at 60 px per unit): <name>_built.svg, the full
@@ -14,10 +14,10 @@ LINE = "#5B4636"  # one outline colour for every building
 GREY = "#9AA5B4"
 
 # (type name, x, y) in world units from the ground's centre, as the layout places them.
-SITES = [("elementary_school", -8.5, 29), ("junior_school", 0, 31), ("senior_school", 8.5, 29),
-         ("cafeteria", -8, 19), ("playground", 8, 19), ("library", -8, 9), ("auditorium", 8, 9),
-         ("infirmary", -8, -1), ("science_lab", 8, -1), ("tech_building", -8, -11),
-         ("sports_complex", 8, -11), ("swimming_pool", -8, -21), ("football_ground", 8, -23)]
+SITES = [("elementary_school", -5.6, 30), ("junior_school", 5.6, 30), ("senior_school", -5.6, 20),
+         ("cafeteria", 5.6, 20), ("playground", -5.6, 10), ("library", 5.6, 10), ("auditorium", -5.6, 0),
+         ("infirmary", 5.6, 0), ("science_lab", -5.6, -10), ("tech_building", 5.6, -10),
+         ("sports_complex", -5.6, -20), ("swimming_pool", 5.6, -20), ("football_ground", -5.6, -30)]
 
 
 def svg(w, h, body, comment):
@@ -33,7 +33,7 @@ def grad(gid, top, bottom):
 # ---------------------------------------------------------------- the ground
 def ground():
     ppu = 40
-    W, H = 34 * ppu, 76 * ppu
+    W, H = 24 * ppu, 76 * ppu
     rng = random.Random(11)
     sx = lambda x: W / 2 + x * ppu
     sy = lambda y: H / 2 - y * ppu
@@ -46,16 +46,12 @@ def ground():
                  f'M{x:.0f} {y:.0f} l{s:.0f} {-2*s:.0f}" stroke="#A9D98A" stroke-width="3" '
                  'stroke-linecap="round" fill="none"/>')
     path, edge = "#F2E3C4", "#E0CDA4"
-    # The central path from the gate at the bottom to the school buildings at the top.
-    p.append(f'<rect x="{sx(-1.5)}" y="{sy(34)}" width="{3*ppu}" height="{H - sy(34)}" fill="{path}"/>')
-    for x in (-1.5, 1.5):
-        p.append(f'<rect x="{sx(x) - 4}" y="{sy(34)}" width="8" height="{H - sy(34)}" fill="{edge}"/>')
-    # A square by the school buildings.
-    p.append(f'<rect x="{sx(-13)}" y="{sy(26.2)}" width="{26*ppu}" height="{2.4*ppu}" rx="40" fill="{path}"/>')
-    # A branch to the front of every other building.
+    # The central path from the gate at the bottom up to the school buildings.
+    p.append(f'<rect x="{sx(-1.2)}" y="{sy(33)}" width="{2.4*ppu}" height="{H - sy(33)}" fill="{path}"/>')
+    for x in (-1.2, 1.2):
+        p.append(f'<rect x="{sx(x) - 4}" y="{sy(33)}" width="8" height="{H - sy(33)}" fill="{edge}"/>')
+    # A branch to the front of every building.
     for name, x, y in SITES:
-        if y > 25:
-            continue
         front = y - 3.5
         x0, x1 = sorted((0, x))
         p.append(f'<rect x="{sx(x0)}" y="{sy(front + 0.9)}" width="{(x1 - x0) * ppu}" height="{1.8*ppu}" '
@@ -64,22 +60,22 @@ def ground():
                  f'fill="{edge}"/>')
     # Flower beds and trees where no building stands.
     def free(x, y, margin):
-        if abs(x) < 2 + margin:
+        if abs(x) < 1.6 + margin:
             return False
         for _, bx, by in SITES:
             if abs(x - bx) < 4.6 + margin and by - 4.4 - margin < y < by + 6.2 + margin:
                 return False
-        return abs(x) < 16 - margin and abs(y) < 37 - margin
+        return abs(x) < 11.5 - margin and abs(y) < 37.5 - margin
     trees = []
     for _ in range(4000):
-        if len(trees) >= 46:
+        if len(trees) >= 30:
             break
-        x, y = rng.uniform(-16, 16), rng.uniform(-37, 37)
+        x, y = rng.uniform(-11.5, 11.5), rng.uniform(-37.5, 37.5)
         if free(x, y, 0.9) and all((x - a) ** 2 + (y - b) ** 2 > 6 for a, b in trees):
             trees.append((x, y))
     for y in range(-34, 34, 6):
         for side in (-1, 1):
-            x = side * 2.6
+            x = side * 1.9
             if free(x, y, 0.1):
                 p.append(f'<ellipse cx="{sx(x)}" cy="{sy(y)}" rx="{0.5*ppu}" ry="{1.2*ppu}" fill="#8FC46E"/>')
                 for k in range(4):

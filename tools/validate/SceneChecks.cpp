@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "game/staff/model/HireAndEnroll.h"
@@ -41,12 +42,32 @@ void CheckSectionHeadTable(const ContentSet& set, std::vector<Problem>& problems
                             "no row covers the mean stat " + range});
 }
 
+// The game expects one slot per section, whatever their order.
+void CheckSectionSlots(const ContentSet& set, std::vector<Problem>& problems) {
+    const auto& slots = set.scene.sectionHeadManager.sectionHeads;
+    auto add = [&](const std::string& message) {
+        problems.push_back({set.ScenePath(), "sectionHeadManager.sectionHeads", message});
+    };
+    for (const auto type : {game::SectionHeadType::elementrySectionHead, game::SectionHeadType::juniorHighSectionHead,
+                            game::SectionHeadType::seniorHighSectionHead}) {
+        const auto n = std::count_if(slots.begin(), slots.end(), [&](const auto& s) { return s.sectionHead == type; });
+        if (n != 1)
+            add("section " + std::to_string(int(type)) + " has " + std::to_string(n) + " slots, not one");
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const int type = int(slots[i].sectionHead);
+        if (type < 1 || type > 3) add("slot " + std::to_string(i) + " names no section (" + std::to_string(type) + ")");
+        if (slots[i].unlockThreshold < 0) add("slot " + std::to_string(i) + " has a negative unlockThreshold");
+    }
+}
+
 }  // namespace
 
 void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems) {
     if (!set.hasScene) return;
     CheckCamera(set, problems);
     CheckSectionHeadTable(set, problems);
+    CheckSectionSlots(set, problems);
 }
 
 }  // namespace tools

@@ -15,24 +15,25 @@ struct CampusSite {
 };
 
 // The ground the buildings stand on, in world units.
-inline constexpr float kCampusWidth = 34;
+inline constexpr float kCampusWidth = 24;
 inline constexpr float kCampusHeight = 76;
 
-// Two rows either side of the central path, the school buildings at the top by the gate.
+// Two columns either side of the central path, the school buildings at the top, away
+// from the gate at the bottom.
 inline constexpr std::array<CampusSite, 13> kCampusSites{{
-    {BuildingType::elementarySchool, -8.5f, 29},
-    {BuildingType::juniorSchool, 0, 31},
-    {BuildingType::seniorSchool, 8.5f, 29},
-    {BuildingType::cafe, -8, 19},
-    {BuildingType::playGround, 8, 19},
-    {BuildingType::library, -8, 9},
-    {BuildingType::auditorium, 8, 9},
-    {BuildingType::hospital, -8, -1},
-    {BuildingType::scinceLab, 8, -1},
-    {BuildingType::techBuilding, -8, -11},
-    {BuildingType::sportsComplex, 8, -11},
-    {BuildingType::swimmingPool, -8, -21},
-    {BuildingType::footballGround, 8, -23},
+    {BuildingType::elementarySchool, -5.6f, 30},
+    {BuildingType::juniorSchool, 5.6f, 30},
+    {BuildingType::seniorSchool, -5.6f, 20},
+    {BuildingType::cafe, 5.6f, 20},
+    {BuildingType::playGround, -5.6f, 10},
+    {BuildingType::library, 5.6f, 10},
+    {BuildingType::auditorium, -5.6f, 0},
+    {BuildingType::hospital, 5.6f, 0},
+    {BuildingType::scinceLab, -5.6f, -10},
+    {BuildingType::techBuilding, 5.6f, -10},
+    {BuildingType::sportsComplex, -5.6f, -20},
+    {BuildingType::swimmingPool, 5.6f, -20},
+    {BuildingType::footballGround, -5.6f, -30},
 }};
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/camera/CameraController.h"
 #include "game/campus/BuildingHandler.h"
 #include "game/campus/MapManager.h"
+#include "game/interface/NameChangePopup.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/bars/HudTexts.h"
 #include "game/persistence/DBRepo.h"
@@ -44,22 +45,30 @@ MapManager& Campus() {
     return Require(screen.mapManager, "the gameplay screen's MapManager");
 }
 
-CameraController& Camera() { return Require(Finder::cameraController, "Finder.cameraController"); }
+CameraController& Camera() {
+    return Require(Finder::cameraController, "Finder.cameraController");
+}
 
-void Connect(Connection& connection, Button* button, const char* name, std::function<void()> handler) {
+void Connect(Connection& connection, Button* button, const char* name,
+             std::function<void()> handler) {
     connection = Require(button, name).onClick.Connect(std::move(handler));
 }
 
-void SetShown(SceneObject* object, const char* name, bool shown) { Require(object, name).SetActive(shown); }
+void SetShown(SceneObject* object, const char* name, bool shown) {
+    Require(object, name).SetActive(shown);
+}
 
 }  // namespace
 
 void BottomHUD::OnEnable() {
     Connect(mainConnection_, mainMenu, "BottomHUD.mainMenu", [this] { OnClickMainBtn(); });
-    Connect(sectionConnection_, sectionMenu, "BottomHUD.sectionMenu", [this] { OnClickSectionBtn(); });
+    Connect(sectionConnection_, sectionMenu, "BottomHUD.sectionMenu",
+            [this] { OnClickSectionBtn(); });
     Connect(mapConnection_, map, "BottomHUD.map", [this] { OnClickMapBtn(); });
-    Connect(recenterConnection_, recenterButton, "BottomHUD.recenterButton", [this] { OnClickCameraRecnter(); });
-    Connect(nameConnection_, nameChangeBtn, "BottomHUD.nameChangeBtn", [this] { OnNameChangeBtnClick(); });
+    Connect(recenterConnection_, recenterButton, "BottomHUD.recenterButton",
+            [this] { OnClickCameraRecnter(); });
+    Connect(nameConnection_, nameChangeBtn, "BottomHUD.nameChangeBtn",
+            [this] { OnNameChangeBtnClick(); });
     schoolNameConnection_ = updateScoolName.Connect([this] { UpdateScoolName(); });
 }
 
@@ -78,8 +87,7 @@ void BottomHUD::Start() {
 }
 
 void BottomHUD::Update() {
-    if (!isonMapArea) RefreshMapLock();
-    if (!isOnSectionArea) RefreshSectionLock();
+    UpdateUI();
     ToggleTopBgAndName(isMainGameArea);
 }
 
@@ -163,13 +171,18 @@ void BottomHUD::OnClickCameraRecnter() {
 void BottomHUD::OnNameChangeBtnClick() {
     // Not held by the tutorials' button switch. The calendar holds only while the popup
     // is really open.
-    if (Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::nameChangePopup, true))
-        calendar_events::pauseDateTimer.Raise();
+    auto* popup =
+        dynamic_cast<NameChangePopup*>(Require(Finder::popupManager, "Finder.popupManager")
+                                           .ShowPopup(PopupType::nameChangePopup, true));
+    if (!popup) return;
+    popup->Init();
+    calendar_events::pauseDateTimer.Raise();
 }
 
 void BottomHUD::UpdateUI() {
-    if (!isonMapArea) RefreshMapLock();
-    if (!isOnSectionArea) RefreshSectionLock();
+    const double enroll = DBRepo::GetEnroll();
+    if (!isonMapArea) RefreshMapLock(enroll);
+    if (!isOnSectionArea) RefreshSectionLock(enroll);
 }
 
 void BottomHUD::UpdateScoolName() {
@@ -178,9 +191,15 @@ void BottomHUD::UpdateScoolName() {
     Require(schoolNameText, "BottomHUD.schoolNameText").SetText(SchoolNameLabel(stored));
 }
 
-void BottomHUD::ShowSectionHeadBlip(bool flag) { SetShown(sectionHeadBlip, "BottomHUD.sectionHeadBlip", flag); }
-void BottomHUD::ShowMainGameBlip(bool flag) { SetShown(mainBlip, "BottomHUD.mainBlip", flag); }
-void BottomHUD::ShowMapBlip(bool flag) { SetShown(mapBlip, "BottomHUD.mapBlip", flag); }
+void BottomHUD::ShowSectionHeadBlip(bool flag) {
+    SetShown(sectionHeadBlip, "BottomHUD.sectionHeadBlip", flag);
+}
+void BottomHUD::ShowMainGameBlip(bool flag) {
+    SetShown(mainBlip, "BottomHUD.mainBlip", flag);
+}
+void BottomHUD::ShowMapBlip(bool flag) {
+    SetShown(mapBlip, "BottomHUD.mapBlip", flag);
+}
 
 void BottomHUD::ToggleTopBgAndName(bool flag) {
     SetShown(topBG, "BottomHUD.topBG", flag);
@@ -201,25 +220,31 @@ void BottomHUD::InactiveLook(Tab tab) {
     TweenScale(icon, 1.f, kIconScaleSeconds);
 }
 
-void BottomHUD::RefreshMapLock() {
-    RefreshLock(map, {mapBG, mapIcon}, IsTabUnlocked(PrefsData::IsMapOnBoarding.Get(), DBRepo::GetEnroll(), kMapUnlockEnroll),
-                mapLockedTag, mapUnlockAtText, kMapUnlockEnroll, map_UnlockedSprite, map_LockedSprite);
+void BottomHUD::RefreshMapLock(double enroll) {
+    RefreshLock(map, {mapBG, mapIcon},
+                IsTabUnlocked(PrefsData::IsMapOnBoarding.Get(), enroll, kMapUnlockEnroll),
+                mapLockedTag, mapUnlockAtText, kMapUnlockEnroll, map_UnlockedSprite,
+                map_LockedSprite);
 }
 
-void BottomHUD::RefreshSectionLock() {
+void BottomHUD::RefreshSectionLock(double enroll) {
     RefreshLock(sectionMenu, {sectionBG, sectionIcon},
-                IsTabUnlocked(PrefsData::IsSectionHead.Get(), DBRepo::GetEnroll(), kSectionUnlockEnroll),
-                sectionLockedTag, sectionUnlockAtText, kSectionUnlockEnroll, sectionMenu_UnlockedSprite,
-                sectionMenu_LockedSprite);
+                IsTabUnlocked(PrefsData::IsSectionHead.Get(), enroll, kSectionUnlockEnroll),
+                sectionLockedTag, sectionUnlockAtText, kSectionUnlockEnroll,
+                sectionMenu_UnlockedSprite, sectionMenu_LockedSprite);
 }
 
-void BottomHUD::RefreshLock(Button* button, Tab tab, bool unlocked, SceneObject* tag, Text* unlockAt,
-                            double threshold, const SpriteRef& unlockedIcon, const SpriteRef& lockedIcon) {
+void BottomHUD::RefreshLock(Button* button, Tab tab, bool unlocked, SceneObject* tag,
+                            Text* unlockAt, double threshold, const SpriteRef& unlockedIcon,
+                            const SpriteRef& lockedIcon) {
     Require(tag, "BottomHUD: a tab's lock tag").SetActive(!unlocked);
     Require(button, "BottomHUD: a tab's button").SetInteractable(unlocked);
-    Require(tab.background, "BottomHUD: a tab's background").SetSprite(unlocked ? BUD_InActiveSprite : BUD_LockedSprite);
+    Require(tab.background, "BottomHUD: a tab's background")
+        .SetSprite(unlocked ? BUD_InActiveSprite : BUD_LockedSprite);
     Require(tab.icon, "BottomHUD: a tab's icon").SetSprite(unlocked ? unlockedIcon : lockedIcon);
-    if (!unlocked) Require(unlockAt, "BottomHUD: a tab's unlock text").SetText(Utils::FormatNumberWithSuffix(threshold));
+    if (!unlocked)
+        Require(unlockAt, "BottomHUD: a tab's unlock text")
+            .SetText(Utils::FormatNumberWithSuffix(threshold));
 }
 
 void BottomHUD::ShowSectionArea(bool shown) {
@@ -251,6 +276,7 @@ void BottomHUD::DeclareReferences(ReferenceList& list) const {
     list.Add("nameObj", nameObj);
     list.Add("sectionArea", sectionArea);
     list.Add("mainGameTimerCanvasGroup", mainGameTimerCanvasGroup);
+    list.Add("mapGameTimerCanvasGroup", mapGameTimerCanvasGroup);
     list.Add("zoomObject", zoomObject);
     list.Add("recenterObject", recenterObject);
     list.Add("recenterButton", recenterButton);

@@ -36,7 +36,7 @@ public:
     engine::SceneObject* nameObj = nullptr;
     engine::CanvasGroup* sectionArea = nullptr;  // the section heads' panel
     engine::CanvasGroup* mainGameTimerCanvasGroup = nullptr;
-    // The map calendar's display; the campus brings it.
+    // The map calendar's display.
     engine::CanvasGroup* mapGameTimerCanvasGroup = nullptr;
     engine::SceneObject* zoomObject = nullptr;
     engine::SceneObject* recenterObject = nullptr;
@@ -107,11 +107,11 @@ private:
     };
     void ActiveLook(Tab tab);
     void InactiveLook(Tab tab);
-    void RefreshMapLock();
-    void RefreshSectionLock();
+    void RefreshMapLock(double enroll);
+    void RefreshSectionLock(double enroll);
     void RefreshLock(engine::Button* button, Tab tab, bool unlocked, engine::SceneObject* tag,
-                     engine::Text* unlockAt, double threshold, const engine::SpriteRef& unlockedIcon,
-                     const engine::SpriteRef& lockedIcon);
+                     engine::Text* unlockAt, double threshold,
+                     const engine::SpriteRef& unlockedIcon, const engine::SpriteRef& lockedIcon);
     void ShowSectionArea(bool shown);
     void ShowCalendars(float school, float campus);
     void ShowCameraControls(bool shown);

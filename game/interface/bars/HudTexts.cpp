@@ -7,17 +7,12 @@
 
 namespace game {
 
-namespace {
-// A negative zero reads as zero.
-float Magnitude(float v) { return std::fabs(v) + 0.f; }
-}  // namespace
-
 std::string CashRateText(float perSec) {
-    return (perSec < 0 ? "-$" : "+$") + ShortNumberText(Magnitude(perSec)) + "/s";
+    return (perSec < 0 ? "-$" : "+$") + ShortNumberText(std::fabs(perSec)) + "/s";
 }
 
 std::string EnrollRateText(float perSec) {
-    return (perSec < 0 ? "-" : "+") + ShortNumberText(Magnitude(perSec)) + "/s";
+    return (perSec < 0 ? "-" : "+") + ShortNumberText(std::fabs(perSec)) + "/s";
 }
 
 int ShownPrestige(double stored, int sectionHeads) {
@@ -25,7 +20,9 @@ int ShownPrestige(double stored, int sectionHeads) {
     return int(std::clamp(sum, 0.0, 100.0));
 }
 
-bool IsTabUnlocked(bool flag, double enroll, double threshold) { return flag || enroll > threshold; }
+bool IsTabUnlocked(bool flag, double enroll, double threshold) {
+    return flag || enroll > threshold;
+}
 
 std::string SchoolNameLabel(const std::string& stored) {
     return (stored.empty() ? std::string(kDefaultSchoolName) : stored) + " School";

@@ -1,6 +1,7 @@
 #include "game/interface/bars/TopHUD.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/DateTimeManager.h"
@@ -36,10 +37,19 @@ float CampusRate() {
 void TopHUD::OnEnable() {
     cashConnection_ = GameplayScreenHandler::OnCashUpdate.Connect([this] { OnCoinUpdate(); });
     enrollConnection_ = GameplayScreenHandler::OnEnrollUpdate.Connect([this] { OnEnrollUpdate(); });
-    prestigeConnection_ = GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { OnPrestigeUpdate(); });
-    settingConnection_ = Require(settingButton, "TopHUD.settingButton").onClick.Connect([this] { ShowSettingsPopup(); });
+    prestigeConnection_ =
+        GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { OnPrestigeUpdate(); });
+    settingConnection_ = Require(settingButton, "TopHUD.settingButton").onClick.Connect([this] {
+        ShowSettingsPopup();
+    });
     if (sectionHeadSettingBtn)
-        sectionSettingConnection_ = sectionHeadSettingBtn->onClick.Connect([this] { ShowSettingsPopup(); });
+        sectionSettingConnection_ =
+            sectionHeadSettingBtn->onClick.Connect([this] { ShowSettingsPopup(); });
+    if ((watchedStore_ = engine::Services::Current().prefs)) {
+        writeStatusListener_ = watchedStore_->SubscribeWriteStatus(
+            [this](const engine::WriteStatus& status) { ShowWriteStatus(status); });
+        ShowWriteStatus(watchedStore_->GetWriteStatus());
+    }
 }
 
 void TopHUD::OnDisable() {
@@ -48,6 +58,14 @@ void TopHUD::OnDisable() {
     prestigeConnection_.Reset();
     settingConnection_.Reset();
     sectionSettingConnection_.Reset();
+    // Only the store still installed is still alive to be told.
+    if (watchedStore_ && watchedStore_ == engine::Services::Current().prefs)
+        watchedStore_->UnsubscribeWriteStatus(writeStatusListener_);
+    watchedStore_ = nullptr;
+}
+
+void TopHUD::ShowWriteStatus(const engine::WriteStatus& status) {
+    Require(saveNotice, "TopHUD.saveNotice").SetActive(status.failing);
 }
 
 void TopHUD::ShowRate(engine::Text& label, const std::string& text, float rate) const {
@@ -114,6 +132,7 @@ void TopHUD::DeclareReferences(ReferenceList& list) const {
     list.Add("prestige", prestige);
     list.Add("settingButton", settingButton);
     list.Add("dateTimeManager", dateTimeManager);
+    list.Add("saveNotice", saveNotice);
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@
 
 namespace engine {
 class Button;
+class PreferenceStore;
 class Text;
+struct WriteStatus;
 }  // namespace engine
 
 namespace game {
@@ -37,6 +39,8 @@ public:
     // The section-head area's own settings button; the area brings it.
     engine::Button* sectionHeadSettingBtn = nullptr;
     game::DateTimeManager* dateTimeManager = nullptr;
+    // Shown while the store cannot keep the player's progress, gone once it can again.
+    engine::SceneObject* saveNotice = nullptr;
 
     // The enrolment at which each lesson starts.
     static constexpr double kSectionTutorialEnroll = 10000;
@@ -62,12 +66,15 @@ private:
     // True while the calendar's event timer has more than its last second to run.
     bool LessonsMayStart() const;
     void ShowRate(engine::Text& label, const std::string& text, float rate) const;
+    void ShowWriteStatus(const engine::WriteStatus& status);
 
     engine::Connection cashConnection_;
     engine::Connection enrollConnection_;
     engine::Connection prestigeConnection_;
     engine::Connection settingConnection_;
     engine::Connection sectionSettingConnection_;
+    engine::PreferenceStore* watchedStore_ = nullptr;
+    int writeStatusListener_ = 0;
 };
 
 }  // namespace game

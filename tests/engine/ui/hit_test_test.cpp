@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/Camera.h"
 
 namespace engine {
@@ -134,6 +135,29 @@ TEST_F(HitTest, ACanvasGroupThatStopsBlockingLetsThePointerThrough) {
     EXPECT_EQ(HitName(kCentre), "Button");
     group.SetEnabled(false);
     EXPECT_EQ(HitName(kCentre), "Card");
+}
+
+TEST_F(HitTest, AnInvisibleGroupThatLetsThePointerThroughLeavesItsSubtreeOutOfTheFrame) {
+    Canvas& game = MakeCanvas("Game", 0);
+    Image& panel = Box(game.Owner(), "Panel", {0, 0, 1080, 1920});
+    Box(panel.Owner(), "Card", kMiddle);
+    // A canvas of its own inside the hidden panel: what follows it stays in the frame.
+    CreateCanvas(app.GetRuntime(), "Nested", &panel.Owner()).SetSortingOrder(3);
+    Box(game.Owner(), "After", {0, 0, 100, 100});
+    auto& group = panel.Owner().AddComponent<CanvasGroup>();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : Rt().System<UiSystem>().BuildFrame().elements) out.push_back(e.graphic->Owner().Name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Panel", "Card", "After"}));
+    group.SetAlpha(0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Panel", "Card", "After"})) << "it still blocks";
+    group.SetBlocksRaycasts(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"After"}));
+    EXPECT_EQ(HitName({50, 50}), "After");
+    group.SetAlpha(0.5f);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Panel", "Card", "After"})) << "a faint group still draws";
 }
 
 TEST_F(HitTest, AMaskClipsTouchesToItsRectangle) {

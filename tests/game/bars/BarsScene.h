@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
-#include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/DateTimeManager.h"
@@ -66,20 +66,26 @@ protected:
 
     game::TopHUD& Top() const { return *game::Finder::topHUD; }
     game::BottomHUD& Bottom() const { return *game::Finder::bottomHUD; }
-    game::DateTimeManager& Calendar() const { return *game::Finder::gameplayScreenHandler->dateTimeManager; }
+    game::DateTimeManager& Calendar() const {
+        return *game::Finder::gameplayScreenHandler->dateTimeManager;
+    }
 
     // The figures earn these per second (principal first); section heads count nowhere.
     void SetRates(std::initializer_list<float> incomes, std::initializer_list<float> enrolls) {
         auto income = incomes.begin();
         auto enroll = enrolls.begin();
         for (game::TeacherProfile* f : roster->teacherObjects) {
-            f->teacher->subjectStatdnQnAData->incomePerSec = income != incomes.end() ? *income++ : 0;
-            f->teacher->subjectStatdnQnAData->enrollPerSec = enroll != enrolls.end() ? *enroll++ : 0;
+            f->teacher->subjectStatdnQnAData->incomePerSec =
+                income != incomes.end() ? *income++ : 0;
+            f->teacher->subjectStatdnQnAData->enrollPerSec =
+                enroll != enrolls.end() ? *enroll++ : 0;
             f->teacher->sectionHead = game::SectionHeadType::none;
         }
     }
 
-    std::string Path(const engine::SceneObject* object) const { return object ? object->Path() : "(none)"; }
+    std::string Path(const engine::SceneObject* object) const {
+        return object ? object->Path() : "(none)";
+    }
 };
 
 }  // namespace test

@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/camera/CameraController.h"
-#include "game/interface/PopupAsset.h"
-#include "game/interface/TestPopup.h"
+#include "game/interface/NameChangePopup.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 using namespace game;
@@ -29,12 +29,15 @@ protected:
         test::BarsScene::SetUp();
         watches[0] = TeacherManager::saveCharacterData.Connect([this] { ++counts.saves; });
         watches[1] = GameplayScreenHandler::OnEnrollUpdate.Connect([this] { ++counts.enrolls; });
-        watches[2] = GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { ++counts.prestiges; });
+        watches[2] =
+            GameplayScreenHandler::OnPrestigeUpdate.Connect([this] { ++counts.prestiges; });
         watches[3] = calendar_events::startMapTimer.Connect([this] { ++counts.mapStarts; });
         watches[4] = calendar_events::pauseDateTimer.Connect([this] { ++counts.pauses; });
     }
 
-    bool Click(engine::Button* button) { return bool(engine::ClickButton(*app, Path(&button->Owner()))); }
+    bool Click(engine::Button* button) {
+        return bool(engine::ClickButton(*app, Path(&button->Owner())));
+    }
     bool OnlyArea(bool main, bool section, bool map) const {
         return BottomHUD::isMainGameArea == main && BottomHUD::isOnSectionArea == section &&
                BottomHUD::isonMapArea == map;
@@ -62,9 +65,9 @@ TEST_F(BottomHudTest, TabsUnlockAboveTheirThresholdOrByTheirFlag) {
         bool sectionOpen, mapOpen;
     };
     const Case cases[] = {
-        {200, false, false, false, false},  {10000, false, false, false, false},
+        {200, false, false, false, false},    {10000, false, false, false, false},
         {10000.5, false, false, true, false}, {25000, false, false, true, false},
-        {25001, false, false, true, true},  {0, true, false, true, false},
+        {25001, false, false, true, true},    {0, true, false, true, false},
         {0, false, true, false, true},
     };
     for (const auto& c : cases) {
@@ -77,13 +80,18 @@ TEST_F(BottomHudTest, TabsUnlockAboveTheirThresholdOrByTheirFlag) {
                                (c.mapFlag ? " map flag" : "");
         EXPECT_EQ(b.sectionMenu->Interactable(), c.sectionOpen) << at;
         EXPECT_EQ(b.sectionLockedTag->ActiveSelf(), !c.sectionOpen) << at;
-        EXPECT_EQ(b.sectionBG->GetSprite(), c.sectionOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite) << at;
-        EXPECT_EQ(b.sectionIcon->GetSprite(), c.sectionOpen ? b.sectionMenu_UnlockedSprite : b.sectionMenu_LockedSprite)
+        EXPECT_EQ(b.sectionBG->GetSprite(),
+                  c.sectionOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite)
+            << at;
+        EXPECT_EQ(b.sectionIcon->GetSprite(),
+                  c.sectionOpen ? b.sectionMenu_UnlockedSprite : b.sectionMenu_LockedSprite)
             << at;
         EXPECT_EQ(b.map->Interactable(), c.mapOpen) << at;
         EXPECT_EQ(b.mapLockedTag->ActiveSelf(), !c.mapOpen) << at;
-        EXPECT_EQ(b.mapBG->GetSprite(), c.mapOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite) << at;
-        EXPECT_EQ(b.mapIcon->GetSprite(), c.mapOpen ? b.map_UnlockedSprite : b.map_LockedSprite) << at;
+        EXPECT_EQ(b.mapBG->GetSprite(), c.mapOpen ? b.BUD_InActiveSprite : b.BUD_LockedSprite)
+            << at;
+        EXPECT_EQ(b.mapIcon->GetSprite(), c.mapOpen ? b.map_UnlockedSprite : b.map_LockedSprite)
+            << at;
         if (!c.sectionOpen) {
             EXPECT_EQ(b.sectionUnlockAtText->GetText(), "10K");
         }
@@ -123,7 +131,8 @@ TEST_F(BottomHudTest, EachTabSwitchesItsAreaStepByStep) {
     EXPECT_EQ(camera.Owner().Position(), before);
     EXPECT_TRUE(FiguresShown());
     app->Advance(0.6);
-    EXPECT_EQ(Bottom().sectionBG->GetSprite(), Bottom().BUD_ActiveSprite);  // not relocked while shown
+    EXPECT_EQ(Bottom().sectionBG->GetSprite(),
+              Bottom().BUD_ActiveSprite);  // not relocked while shown
     EXPECT_FLOAT_EQ(Bottom().sectionIcon->Owner().LocalPosition().y, BottomHUD::kActiveIconY);
     EXPECT_FLOAT_EQ(Bottom().mainMenuIcon->Owner().LocalPosition().y, BottomHUD::kInactiveIconY);
     EXPECT_FALSE(Bottom().topBG->ActiveSelf());
@@ -191,18 +200,14 @@ TEST_F(BottomHudTest, TheSchoolNameReadsTheStoredWordAndANewSchoolIsMy) {
 }
 
 TEST_F(BottomHudTest, TheRenameButtonOpensItsPopupEvenWhileTheButtonsAreHeld) {
+    DBRepo::SetSchoolName("Maple");
     DBRepo::SetCanInterectButton(false);
-    // No template: nothing opens and nothing is held, not even the figure under the pill,
-    // which a mouse click on the bar must not tap.
-    std::erase_if(Finder::popupManager->popupAsset->popups,
-                  [](const PopupTemplate& t) { return t.popupType == PopupType::nameChangePopup; });
-    ASSERT_TRUE(Click(Bottom().nameChangeBtn));
-    EXPECT_EQ(PopupManager::PupupCount, 0);
-    EXPECT_EQ(counts.pauses, 0);
-    test::AddTestPopupTemplate(PopupType::nameChangePopup);
     ASSERT_TRUE(Click(Bottom().nameChangeBtn));
     ASSERT_EQ(PopupManager::PupupCount, 1);
-    EXPECT_EQ(Finder::popupManager->popupsOpened[0]->PopupType(), PopupType::nameChangePopup);
+    auto* popup = dynamic_cast<NameChangePopup*>(Finder::popupManager->popupsOpened[0].Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->inputField->GetText(), "Maple");
+    // Held once: a mouse click on the bar does not also tap the figure under the pill.
     EXPECT_EQ(counts.pauses, 1);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BarsScene.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Services.h"
 #include "game/interface/Style.h"
 #include "game/interface/TestPopup.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -35,6 +37,17 @@ TEST_F(TopHudTest, ACashEventShowsTheAmountBeforeItsCreditThenCreditsTheWholeRat
     EXPECT_GT(Top().coinText->Owner().LocalScale().x, 1.05f);
     app->Advance(0.5);
     EXPECT_FLOAT_EQ(Top().coinText->Owner().LocalScale().x, 1);
+}
+
+TEST_F(TopHudTest, ADisabledBarNeitherShowsNorCredits) {
+    SetRates({5}, {});
+    DBRepo::SetCash(1000);
+    Top().SetEnabled(false);
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 1000);
+    Top().SetEnabled(true);
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 1005);
 }
 
 TEST_F(TopHudTest, RatesReadWithTheirSignInTheirColours) {
@@ -111,9 +124,9 @@ TEST_F(TopHudTest, TheLessonsStartAtTheirEnrolmentOutsideTheTimersLastSecondOneS
         int sections, maps;  // lessons started by the event
     };
     const Case cases[] = {
-        {1, 9999, 0, 1, 0, 0},       {1, 10000, 0, 2, 1, 0},    {1, 30000, 0, 2, 1, 0},
-        {2, 24999, 0, 2, 0, 0},      {2, 25000, 0, 3, 0, 1},    {0, 30000, 0, 0, 0, 0},
-        {3, 30000, 0, 3, 0, 0},      {1, 30000, 7.9f, 2, 1, 0}, {1, 30000, 8, 1, 0, 0},
+        {1, 9999, 0, 1, 0, 0},     {1, 10000, 0, 2, 1, 0},    {1, 30000, 0, 2, 1, 0},
+        {2, 24999, 0, 2, 0, 0},    {2, 25000, 0, 3, 0, 1},    {0, 30000, 0, 0, 0, 0},
+        {3, 30000, 0, 3, 0, 0},    {1, 30000, 7.9f, 2, 1, 0}, {1, 30000, 8, 1, 0, 0},
         {2, 30000, 8.5f, 2, 0, 0},
     };
     SetRates({}, {});
@@ -124,7 +137,8 @@ TEST_F(TopHudTest, TheLessonsStartAtTheirEnrolmentOutsideTheTimersLastSecondOneS
         Calendar().elapsedTime = c.elapsed;
         sectionLessons = mapLessons = 0;
         GameplayScreenHandler::OnEnrollUpdate.Raise();
-        EXPECT_EQ(PrefsData::TutorialPhase.Get(), c.phaseAfter) << c.phase << " " << c.enroll << " " << c.elapsed;
+        EXPECT_EQ(PrefsData::TutorialPhase.Get(), c.phaseAfter)
+            << c.phase << " " << c.enroll << " " << c.elapsed;
         EXPECT_EQ(sectionLessons, c.sections) << c.phase << " " << c.enroll;
         EXPECT_EQ(mapLessons, c.maps) << c.phase << " " << c.enroll;
     }
@@ -148,6 +162,48 @@ TEST_F(TopHudTest, TheSettingsButtonOpensSettingsOnlyWhileTheButtonsMayBeUsed) {
     ASSERT_TRUE(engine::ClickButton(*app, button));
     ASSERT_EQ(PopupManager::PupupCount, 1);
     EXPECT_EQ(Finder::popupManager->popupsOpened[0]->PopupType(), PopupType::settings);
+}
+
+// A store that can be told its writes fail, as a full disk would make them.
+struct FlakyStore : engine::MemoryPreferenceStore {
+    using engine::PreferenceStore::PublishWriteStatus;
+};
+
+class SaveNoticeTest : public test::BarsScene {
+protected:
+    FlakyStore store;
+    void SetUp() override {
+        engine::Services::InstallPrefs(&store);
+        test::BarsScene::SetUp();
+    }
+    void TearDown() override {
+        test::BarsScene::TearDown();
+        engine::Services::InstallPrefs(&services.Prefs());
+    }
+};
+
+TEST_F(SaveNoticeTest, TheNoticeShowsWhileWritesFailAndGoesWhenTheySucceedAgain) {
+    engine::SceneObject& notice = *Top().saveNotice;
+    EXPECT_FALSE(notice.ActiveSelf());
+    store.PublishWriteStatus({true, 3, "disk full"});
+    EXPECT_TRUE(notice.ActiveSelf());
+    store.PublishWriteStatus({true, 1, "disk full"});
+    EXPECT_TRUE(notice.ActiveSelf());
+    // It stays up in the other areas too, where the school's name is hidden.
+    PrefsData::IsMapOnBoarding.Set(true);
+    app->Step();
+    ASSERT_TRUE(engine::ClickButton(*app, Path(&Bottom().map->Owner())));
+    app->Step();
+    EXPECT_TRUE(notice.ActiveInHierarchy());
+    store.PublishWriteStatus({});
+    EXPECT_FALSE(notice.ActiveSelf());
+
+    // A bar that starts while writes already fail shows it at once.
+    Top().SetEnabled(false);
+    store.PublishWriteStatus({true, 2, "disk full"});
+    EXPECT_FALSE(notice.ActiveSelf());  // a disabled bar is not told
+    Top().SetEnabled(true);
+    EXPECT_TRUE(notice.ActiveSelf());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(CheatSceneTest, ADevelopersBuildAddsToTheStoredSchoolAndGoesBackToAFreshG
     EXPECT_EQ(runtime.SceneName(), kGameSceneName);
     EXPECT_TRUE(scene.app.AdvanceUntil(
         [] { return StateManager::curruntState == Finder::gameState->gamePlayState; }, 20));
-    // No school was saved, so the game opens on the choice of the principal alone.
+    // A school never chosen opens on the first-start choice again, and on nothing else.
     EXPECT_EQ(PopupManager::PupupCount, 1);
     EXPECT_NE(test::OpenFirstStartChoice(), nullptr);
     EXPECT_EQ(DBRepo::GetCash(), cash + 2 * CheatPanel::kCash);

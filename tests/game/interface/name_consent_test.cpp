@@ -42,10 +42,10 @@ TEST_F(NameChangeTest, TheFieldStartsWithTheStoredNameAndConfirmStoresItAsTyped)
         EXPECT_EQ(popup->inputField->GetText(), "Old Oak");
         popup->inputField->SetText(typed);
         ASSERT_TRUE(Click(popup->confirmBtn));
-        // The bottom bar, told first, stores "My" in place of an empty name.
+        // The bar is told after the name is stored; it gives an empty name the new
+        // school's word.
         const std::string stored = *typed ? typed : "My";
         EXPECT_EQ(DBRepo::GetSchoolName(), stored);
-        // The bar is told after the name is stored.
         EXPECT_EQ(nameRefreshes, 1);
         EXPECT_EQ(storedWhenRefreshed, stored);
         EXPECT_EQ(counts.startDate, 1) << "the last popup restarts the calendar";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -242,6 +243,41 @@ TEST_F(SectionHeadsTest, AHeadsValuesFollowItsCurrentStatsEachTimeTheAreaOpens) 
     EXPECT_EQ(Slot(0).teacherPersonaText->GetText(), "62.5");
     EXPECT_EQ(Slot(0).teacherAgeText->GetText(), std::to_string(head.Info->age));
     EXPECT_NE(Slot(0).teacherIcon->GetSprite(), nullptr);
+}
+
+// The player's road, tap by tap through the pointer system, by the objects' names.
+TEST_F(SectionHeadsTest, APlayerAppointsAndRemovesAHeadWithTaps) {
+    school_test::NewSchool(*roster);
+    DBRepo::SetEnroll(1e6);
+    app->Step();
+    const std::string area = "Game/GameplayScreen/SectionArea/SafeArea/Background/";
+    const std::string slot = area + "JuniorHighSectionHead/";
+    const std::string picker = area + "TeacherSelectPopup/Picker/Card/";
+    auto click = [&](const std::string& path) {
+        const auto result = engine::ClickButton(*app, path);
+        EXPECT_TRUE(result) << result.message;
+        return bool(result);
+    };
+    ASSERT_TRUE(click("Game/GameplayScreen/BottomBar/Tabs/SectionTab"));
+    ASSERT_TRUE(click(slot + "AddPanel/AddButton"));
+    ASSERT_EQ(ShownRows().size(), 2u);
+    ASSERT_TRUE(click(picker + "List/Viewport/Content/TeacherSelection2/SelectButton"));
+    EXPECT_EQ(roster->inGameTeachers.at(2)->sectionHead, SectionHeadType::juniorHighSectionHead);
+    EXPECT_EQ(engine::LabelText(app->GetRuntime(), slot + "UnlockedPanel/Name"), *roster->inGameTeachers.at(2)->Info->name);
+
+    EXPECT_FALSE(engine::ClickButton(*app, slot + "AddPanel/AddButton"));  // the add panel is gone
+    ASSERT_TRUE(click(slot + "UnlockedPanel/FireButton"));
+    ASSERT_TRUE(click(area + "FireConfirmPopup/Confirm/Card/CloseButton"));
+    EXPECT_EQ(roster->inGameTeachers.at(2)->sectionHead, SectionHeadType::juniorHighSectionHead);
+    ASSERT_TRUE(click(slot + "UnlockedPanel/FireButton"));
+    ASSERT_TRUE(click(area + "FireConfirmPopup/Confirm/Card/ConfirmButton"));
+    EXPECT_EQ(roster->inGameTeachers.at(2)->sectionHead, SectionHeadType::none);
+
+    // The picker's close mark, and the slots cannot be pressed through an open panel.
+    ASSERT_TRUE(click(slot + "AddPanel/AddButton"));
+    EXPECT_FALSE(engine::ClickButton(*app, area + "ElementarySectionHead/AddPanel/AddButton"));
+    ASSERT_TRUE(click(picker + "TitleBar/CloseButton"));
+    EXPECT_FALSE(Picker().Owner().ActiveSelf());
 }
 
 // The bottom bar's section tab is how the player opens the area.
