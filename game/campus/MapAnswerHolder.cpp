@@ -11,6 +11,8 @@
 
 namespace game {
 
+using namespace map_qna;
+
 void MapAnswerHolder::Init(const std::string& msg, std::shared_ptr<ResultnReward> reward,
                            std::shared_ptr<TeachersData> teacher, std::shared_ptr<BuildingQnA> event,
                            MapQnAPopup* popup) {

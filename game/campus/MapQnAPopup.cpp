@@ -19,6 +19,8 @@
 
 namespace game {
 
+using namespace map_qna;
+
 void MapQnAPopup::Start() { HapticFeedbackGenerator::Haptic(FeedbackType::MediumImpact); }
 
 void MapQnAPopup::Init(std::shared_ptr<BuildingData> building, std::shared_ptr<BuildingQnA> event) {

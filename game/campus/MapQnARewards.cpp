@@ -24,6 +24,8 @@
 
 namespace game {
 
+using namespace map_qna;
+
 namespace {
 
 constexpr float kStatLimit = 100;

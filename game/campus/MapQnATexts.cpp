@@ -12,7 +12,7 @@
 #include "game/staff/model/FigureTexts.h"
 #include "game/staff/model/TeachersData.h"
 
-namespace game {
+namespace game::map_qna {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::vector<OutcomeRowText> OutcomeRows(const SubjectStatsNQnAData& t, const Res
     return rows;
 }
 
-}  // namespace game
+}  // namespace game::map_qna

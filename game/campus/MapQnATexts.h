@@ -16,6 +16,8 @@ struct ResultnReward;
 struct SubjectStatsNQnAData;
 struct TeachersData;
 
+namespace map_qna {
+
 // Every "$50", "+$5" or "-$20.5" wrapped in colour tags: red when it begins with "-",
 // else green.
 std::string ApplyColorToValues(std::string_view text);
@@ -44,4 +46,5 @@ struct SchoolAmounts {
 std::vector<OutcomeRowText> OutcomeRows(const SubjectStatsNQnAData& teacher, const ResultnReward& outcome,
                                         const SchoolAmounts& school, const OutcomeColors& colors);
 
+}  // namespace map_qna
 }  // namespace game

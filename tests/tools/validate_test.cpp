@@ -370,6 +370,13 @@ TEST(ValidateTest, EachBrokenCampusRuleIsReportedWithItsBuilding) {
         {"answer without an outcome",
          [&](ContentSet& s) { s.buildingEvents.buildingQnAList[3]->QnAList[0]->resultsNrewards.pop_back(); },
          "buildingQnAList[3] cafe, QnAList[0]: fewer outcomes (1) than answers (2)"},
+        {"answer naming another amount",
+         [&](ContentSet& s) {
+             auto& q = *s.buildingEvents.buildingQnAList[5]->QnAList[0];
+             q.answers[1] = "Sell the old shelves (+$1200)";
+             q.resultsNrewards[1]->cashTotalImpact = 1000;
+         },
+         "answer 1 names +$1200 but its outcome changes the cash by 1000"},
     };
     for (const auto& c : cases) {
         ContentSet s = GoodSet();

@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 #include <string>
 
@@ -152,7 +153,26 @@ private:
                                      ") than answers (" + std::to_string(q->answers.size()) + ")");
                 for (std::size_t r = 0; r < q->resultsNrewards.size(); ++r)
                     if (!q->resultsNrewards[r]) AddEvents(e, "outcome " + std::to_string(r) + " is null");
+                CheckAmounts(*q, e);
             }
+        }
+    }
+
+    // An amount an answer names, "(-$300)" at its end, is what its outcome does to the cash.
+    void CheckAmounts(const game::BuildingQnA& q, const std::string& at) {
+        static const std::regex named(R"(\(([+-])\$(\d+)\)$)");
+        for (std::size_t a = 0; a < q.answers.size() && a < q.resultsNrewards.size(); ++a) {
+            std::smatch m;
+            if (!q.resultsNrewards[a] || !std::regex_search(q.answers[a], m, named)) continue;
+            if (m[2].length() > 12) {
+                AddEvents(at, "answer " + std::to_string(a) + " names an amount too large for the cash");
+                continue;
+            }
+            const long long amount = std::stoll(m[2].str()) * (m[1].str() == "-" ? -1 : 1);
+            if (amount != q.resultsNrewards[a]->cashTotalImpact)
+                AddEvents(at, "answer " + std::to_string(a) + " names " + m[1].str() + "$" + m[2].str() +
+                                  " but its outcome changes the cash by " +
+                                  std::to_string(q.resultsNrewards[a]->cashTotalImpact));
         }
     }
 

@@ -6,19 +6,25 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarEvents.h"
+#include "game/campus/BuildingHandler.h"
+#include "game/campus/MapManager.h"
 #include "game/campus/MapQnAPopup.h"
 #include "game/campus/MapQnARewards.h"
 #include "game/campus/MapQnATexts.h"
+#include "game/campus/MapTimeManager.h"
 #include "game/campus/model/BuildingData.h"
 #include "game/content/MapQnAData.h"
 #include "game/interface/PopupManager.h"
+#include "game/interface/bars/BottomHUD.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
+#include "game/shell/AreaFlags.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/TutorialCalls.h"
 #include "../scene/SchoolFixture.h"
 
 using namespace game;
+using namespace game::map_qna;
 
 namespace {
 
@@ -38,7 +44,11 @@ protected:
         ASSERT_NE(building->buildingQnAData, nullptr);
         starts = calendar_events::startMapTimer.Subscribe([this] { ++mapStarts; });
     }
-    void TearDown() override { calendar_events::startMapTimer.Unsubscribe(starts); }
+    void TearDown() override {
+        calendar_events::startMapTimer.Unsubscribe(starts);
+        area_flags::isMainGameArea = area_flags::isonMapArea = false;
+        StateManager::curruntState = nullptr;
+    }
 
     // Opens the event as the map clock does, and lets it grow in.
     MapQnAPopup& OpenEvent(std::shared_ptr<BuildingQnA> event) {
@@ -171,6 +181,44 @@ TEST_F(MapQnAPopupTest, AnOutcomeOfZerosShowsNoRowsAndOkStillRestartsTheClock) {
     EXPECT_EQ(PrefsData::TutorialPhase.Get(), 1);
     EXPECT_EQ(coreLessons, 1);
     tutorial_calls::ShowCoreTutorial.Unsubscribe(lesson);
+}
+
+TEST_F(MapQnAPopupTest, TheMapClockPutsABoughtBuildingsNextEventAndOkStartsItAgain) {
+    GameplayScreenHandler& screen = *Finder::gameplayScreenHandler;
+    BuildingHandler* cafe = nullptr;
+    for (auto* b : screen.mapManager->BuildingLists())
+        if (b->buildingData->buildingType == BuildingType::cafe) cafe = b;
+    ASSERT_NE(cafe, nullptr);
+    cafe->buildingData->isBought = true;
+    cafe->buildingData->builder->Info->age = 40;
+    for (auto* b : screen.mapManager->BuildingLists())
+        if (b != cafe) b->buildingData->isBought = false;  // the school buildings put no question now
+    DBRepo::SetCash(10000);
+    DBRepo::SetCanInterectButton(true);
+    app.Step();  // the bottom bar opens on the school in its first frame
+    const int startsBefore = mapStarts;
+    Finder::bottomHUD->OnClickMapBtn();  // the map tab shows the map and starts its clock
+    ASSERT_TRUE(area_flags::isonMapArea);
+    ASSERT_TRUE(app.AdvanceUntil([this] { return Open<MapQnAPopup>() != nullptr; }, 40));
+    MapQnAPopup& popup = *Open<MapQnAPopup>();
+    // A fresh record's index is 0, and the clock moves it on before it asks.
+    EXPECT_EQ(popup.buildingQnA, cafe->buildingData->buildingQnAData->QnAList[1]);
+    EXPECT_EQ(Label(popup.titleText), "Cafeteria");
+    EXPECT_TRUE(screen.mapTimeManager->IsPaused());
+    app.Advance(0.6);
+    ASSERT_TRUE(engine::ClickButton(app, popup.Owner().Path() + "/Card/MessageStripHolder/Answer0"));
+    app.Step();
+    auto* outcome = Open<MapQnARewards>();
+    ASSERT_NE(outcome, nullptr);
+    app.Advance(0.6);
+    const double before = DBRepo::GetCash();
+    ASSERT_TRUE(engine::ClickButton(app, outcome->Owner().Path() + "/Card/OkButton"));
+    app.Step();
+    // Sign with the farm: -$3000 (the cash event credits the school's small rate once),
+    // and the clock runs again.
+    EXPECT_NEAR(DBRepo::GetCash(), before - 3000, 50);
+    EXPECT_EQ(mapStarts, startsBefore + 2);  // the tab's, then OK's
+    EXPECT_FALSE(screen.mapTimeManager->IsPaused());
 }
 
 TEST(MapQnATextsTest, AmountsAreColouredBySign) {
