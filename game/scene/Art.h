@@ -22,7 +22,7 @@ engine::SpriteRef Panel();
 
 // The image as a pill of `color` whose round ends are `across` units across.
 void PillImage(engine::Image& image, engine::Color color, float across = 60);
-// The soft shadow under buttons and bars.
+// The soft shadow under buttons and bars, `distance` below them (above when negative).
 void DropShadow(engine::SceneObject& object, float distance = 6);
 
 }  // namespace game::art
