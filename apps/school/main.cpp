@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "apps/school/autoplay/Autoplay.h"
 #include "apps/school/options/Options.h"
 #include "apps/school/startup/DataFolder.h"
 #include "apps/school/startup/OpenStore.h"
@@ -46,16 +48,17 @@ protected:
 };
 
 // Registers the build's scenes (the cheat scene only in a developer's run) and builds
-// the one asked for.
-std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options) {
+// the one asked for, with the bot beside it when it plays.
+std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options, app::autoplay::Autoplay* bot) {
     const bool sample = options.scene == app::kHierarchySampleScene;
-    return [sample, developer = options.developer](engine::Runtime& runtime) {
+    return [sample, developer = options.developer, bot](engine::Runtime& runtime) {
         game::RegisterScenes(runtime, developer);
         (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
+        if (bot) bot->Attach(runtime);
     };
 }
 
-int RunHeadless(const app::Options& options) {
+int RunHeadless(const app::Options& options, app::autoplay::Autoplay* bot) {
     engine::NullVibrator vibrator;
     LogBrowser browser;
     engine::BasicAppInfo appInfo(kVersion);
@@ -65,7 +68,7 @@ int RunHeadless(const app::Options& options) {
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
     engine::HeadlessApp headless;
-    SceneLoader(options)(headless.GetRuntime());
+    SceneLoader(options, bot)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);
     } else {
@@ -76,14 +79,14 @@ int RunHeadless(const app::Options& options) {
     return 0;
 }
 
-int RunWindow(const app::Options& options) {
+int RunWindow(const app::Options& options, app::autoplay::Autoplay* bot) {
     engine::SdlOptions sdl;
     sdl.title = kGameName;
     sdl.softwareRenderer = options.renderer == "software";
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
     sdl.version = kVersion;
-    return engine::RunSdl(sdl, SceneLoader(options));
+    return engine::RunSdl(sdl, SceneLoader(options, bot));
 }
 
 }  // namespace
@@ -108,10 +111,21 @@ int main(int argc, char** argv) {
             return engine::kExitScreenshotFailed;
         }
     }
+    if (!options.report.empty()) {
+        std::string error;
+        if (!app::CanWriteFile(options.report, error)) {
+            Tell("--report " + error);
+            return 2;
+        }
+    }
     if (options.seed)
         engine::Random::Seed(*options.seed);
     else
         engine::Random::SeedFromClock();
+    std::unique_ptr<app::autoplay::Autoplay> bot;
+    if (options.autoplay)
+        bot = std::make_unique<app::autoplay::Autoplay>(options.policy,
+                                                        options.seed ? *options.seed : std::random_device{}());
 
     // A store the game cannot use stops the start with a message and an exit code of its
     // own; the player's file is never touched then.
@@ -137,7 +151,14 @@ int main(int argc, char** argv) {
     engine::Services::InstallPrefs(store.get());
     engine::Services::InstallSdk(&sdk);
 
-    int code = options.headless ? RunHeadless(options) : RunWindow(options);
+    int code = options.headless ? RunHeadless(options, bot.get()) : RunWindow(options, bot.get());
+    if (bot && !options.report.empty()) {
+        std::string reportError;
+        if (!bot->WriteReport(options.report, reportError)) {
+            Tell(reportError);
+            if (code == 0) code = 2;
+        }
+    }
     store->Flush();
     engine::Services::Install({});
     // Writes the disk still refuses after the last try are lost: not an ordinary end.

@@ -1,5 +1,6 @@
 #include "game/calendar/DateTimeManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,18 +9,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/calendar/StoryCursor.h"
+#include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/calendar/model/CalendarRules.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/camera/CameraController.h"
 #include "game/content/values/SceneValues.h"
 #include "game/content/TeacherKind.h"
-#include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
-#include "game/shell/TutorialCalls.h"
 #include "game/shell/TutorialFlags.h"
 #include "game/staff/TeacherProfile.h"
 
@@ -57,10 +59,6 @@ void DateTimeManager::Update() {
 
 void DateTimeManager::ShowDate() {
     if (dateUpdateText) dateUpdateText->SetText(DateText(day, month, year));
-}
-
-TeacherManager* DateTimeManager::Roster() const {
-    return Finder::gameplayScreenHandler ? Finder::gameplayScreenHandler->teacherManager : nullptr;
 }
 
 void DateTimeManager::StartDateTimeProgression() {
@@ -109,7 +107,7 @@ Routine DateTimeManager::DaySequence() {
     }
     elapsedTime = 0;
     curruntSequence = NextSequenceNumber(curruntSequence);
-    TeacherManager* roster = Roster();
+    TeacherManager* roster = story::Roster();
     TeacherProfile* figure = roster ? roster->GetTeacherWithMatchedQnASequnce(curruntSequence) : nullptr;
     std::shared_ptr<QnA> event = figure ? roster->GetTeacherMatchedQnASequnce(curruntSequence) : nullptr;
     if (!figure || !event) {
@@ -144,33 +142,15 @@ void DateTimeManager::SkipSequence(int number) {
     startDateTimer.Raise();
 }
 
-void DateTimeManager::GetFollowUpQnA() {
-    curruntSequence += 1;
-    TeacherManager* roster = Roster();
-    TeacherProfile* figure = roster ? roster->GetTeacherWithMatchedQnASequnce(curruntSequence) : nullptr;
-    std::shared_ptr<QnA> event = figure ? roster->GetTeacherMatchedQnASequnce(curruntSequence) : nullptr;
-    if (!figure || !event) {
-        // The story's data promises a follow-up on staff; without one the calendar
-        // would wait for an answer that never comes.
-        Log::Error("No teacher on staff owns the follow-up life event " + std::to_string(curruntSequence) +
-                   "; it is skipped");
-        SkipSequence(curruntSequence);
-        return;
-    }
-    if (!OpenLifeEvent(*figure, event)) startDateTimer.Raise();
-}
+// A follow-up that nobody on staff owns is passed over as a data error and the calendar
+// starts again, instead of waiting for an answer that never comes.
+void DateTimeManager::GetFollowUpQnA() { story::OpenFollowUp(); }
 
 bool DateTimeManager::OpenLifeEvent(TeacherProfile& figure, const std::shared_ptr<QnA>& event) {
-    PopupBase* popup =
-        Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::teacherLifeEventPopup, true);
-    if (!popup) {
-        Log::Error("The life event " + std::to_string(curruntSequence) +
-                   " cannot open: the scene has no life-event popup");
-        return false;
-    }
-    (void)figure;
-    (void)event;
-    return true;
+    if (TeacherLifeEventPopup::Open(figure, event, false)) return true;
+    Log::Error("The life event " + std::to_string(curruntSequence) +
+               " cannot open: the scene has no life-event popup");
+    return false;
 }
 
 void DateTimeManager::DeclareReferences(ReferenceList& list) const {

@@ -41,7 +41,8 @@ public:
     engine::Image* stateIcon = nullptr;  // set on the scene
     engine::SpriteRef playSprite;        // set on the scene
     engine::SpriteRef pauseSprite;       // set on the scene
-    int curruntSequence = 0;
+    // Shared with the life-event popups, which move it on through conversations.
+    int& curruntSequence = calendar_state::curruntSequence;
     int timerSequenceCount = 0;
 
     static inline engine::Event<>& startDateTimer = calendar_events::startDateTimer;
@@ -75,7 +76,6 @@ private:
     // Opens the life-event popup on the figure; false when the scene cannot open it.
     bool OpenLifeEvent(TeacherProfile& figure, const std::shared_ptr<QnA>& event);
     void ShowDate();
-    TeacherManager* Roster() const;
 
     engine::Connection startConnection_;
     engine::Connection pauseConnection_;

@@ -55,13 +55,6 @@ std::string ApplyColorToValues(std::string_view text) {
     return out;
 }
 
-std::string ToHexString(engine::Color color) {
-    auto channel = [](float c) { return std::clamp(int(std::lround(c * 255.0f)), 0, 255); };
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
-    return buf;
-}
-
 std::string PrincipalName(const TeachersData& teacher) {
     return IsPrincipal(teacher) ? "Principal" : Name(teacher);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+// The colours and their hexadecimal codes, shared with the school's outcomes.
+#include "game/calendar/OutcomeRows.h"
 
 namespace game {
 
@@ -20,9 +22,6 @@ namespace map_qna {
 // else green.
 std::string ApplyColorToValues(std::string_view text);
 
-// "#RRGGBB" in upper case from the colour's red, green and blue (alpha ignored).
-std::string ToHexString(engine::Color color);
-
 // The person's name; "Principal" for a record of the principal's kind.
 std::string PrincipalName(const TeachersData& teacher);
 // "Name - Job title"; "Principal" for a record of the principal's kind.
@@ -35,10 +34,6 @@ struct OutcomeRowText {
     OutcomeRowIcon icon = OutcomeRowIcon::iq;
     std::string change;
     std::string value;
-};
-
-struct OutcomeColors {
-    engine::Color positive, negative, brown;
 };
 
 // The school's stored amounts the totals count from.

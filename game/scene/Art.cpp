@@ -18,11 +18,11 @@ engine::SpriteRef Pill() { return Sliced("art/ui/pill.svg", 30); }
 
 engine::SpriteRef Panel() { return Sliced("art/ui/panel.svg", 44); }
 
-void Pill(engine::Image& image, engine::Color color, float height) {
+void PillImage(engine::Image& image, engine::Color color, float across) {
     image.SetSprite(Pill());
     image.SetType(engine::ImageType::Sliced);
-    // The sprite's ends are 30 of its pixels.
-    image.SetPixelsPerUnitMultiplier(60 / height);
+    // The pill sprite's ends are 30 of its pixels.
+    image.SetPixelsPerUnitMultiplier(60 / across);
     image.SetColor(color);
 }
 

@@ -20,9 +20,9 @@ engine::SpriteRef Pill();
 // A white rounded panel, sliced for stretching.
 engine::SpriteRef Panel();
 
-// The pill's look on an image: round ends `height` across, in `color`.
-void Pill(engine::Image& image, engine::Color color, float height);
-// The soft shadow the controls cast below them.
+// The image as a pill of `color` whose round ends are `across` units across.
+void PillImage(engine::Image& image, engine::Color color, float across = 60);
+// The soft shadow under buttons and bars, `distance` below them (above when negative).
 void DropShadow(engine::SceneObject& object, float distance = 6);
 
 }  // namespace game::art

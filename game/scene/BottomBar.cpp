@@ -73,7 +73,7 @@ SceneObject& BuildBlip(SceneObject& icon) {
 // "10K" with a padlock, on a dark pill at the icon's lower right.
 void BuildLockTag(SceneObject& tab, TabParts& out) {
     Image& tag = CreateImage(tab, "LockTag", Color::White());
-    art::Pill(tag, style::textColor, 46);
+    art::PillImage(tag, style::textColor, 46);
     tag.SetRaycastTarget(false);
     RectTransform::Of(tag.Owner()).Place({0.5f, 0.5f}, {118, 46}, {50, -2});
     Image& lock = CreateImage(tag.Owner(), "Lock", Color::White(), LoadSprite("art/ui/lock.svg"));

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,13 +27,6 @@ constexpr float kPillHeight = 96;
 constexpr float kButtonSize = 76;
 constexpr float kEdgeInset = 36;
 
-void Pill(Image& image, Color color, float height) {
-    image.SetSprite(art::Pill());
-    image.SetType(ImageType::Sliced);
-    image.SetPixelsPerUnitMultiplier(60 / height);
-    image.SetColor(color);
-}
-
 }  // namespace
 
 DateTimeManager& BuildCalendar(SceneObject& gameplayScreen, const CalendarValues& values) {
@@ -43,16 +35,14 @@ DateTimeManager& BuildCalendar(SceneObject& gameplayScreen, const CalendarValues
     canvas.Owner().AddComponent<CanvasHandler>();  // tablets scale by height, as the bars do
 
     Image& pill = CreateImage(canvas.Owner(), "CalendarPill", Color::White());
-    Pill(pill, Color::FromRgb(0xFFFFFF, 0.95f), kPillHeight);
+    art::PillImage(pill, Color::FromRgb(0xFFFFFF, 0.95f), kPillHeight);
     pill.SetRaycastTarget(false);
     RectTransform::Of(pill.Owner())
         .Place({1, 1}, {kPillWidth, kPillHeight}, {-kEdgeInset, -kTopBarHeight - 30}, {1, 1});
-    auto& shadow = pill.Owner().AddComponent<Shadow>();
-    shadow.SetEffectColor(style::panelShadowColor);
-    shadow.SetEffectDistance({0, -6});
+    art::DropShadow(pill.Owner());
 
     ButtonParts button = CreateButton(pill.Owner(), "StartPauseButton", "", style::accentColor);
-    Pill(*button.face, style::accentColor, kButtonSize);
+    art::PillImage(*button.face, style::accentColor, kButtonSize);
     button.label->Owner().SetActive(false);
     const float inset = (kPillHeight - kButtonSize) / 2;
     RectTransform::Of(button.button->Owner())

@@ -68,7 +68,7 @@ Text& Mark(SceneObject& parent, const char* name, const char* text, float anchor
 // farthest at the bottom.
 Slider& BuildZoomSlider(SceneObject& zoomControls) {
     Image& back = CreateImage(zoomControls, "Background", Color::White());
-    art::Pill(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
+    art::PillImage(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
     RectTransform::Of(back.Owner()).Stretch();
     art::DropShadow(back.Owner());
     Mark(zoomControls, "ZoomIn", "+", 1, -kMarkHeight / 2 - 8);
@@ -76,12 +76,12 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
 
     SliderParts parts = CreateSlider(zoomControls, "ZoomSlider", SliderDirection::TopToBottom);
     RectTransform::Of(parts.slider->Owner()).Place({0.5f, 0.5f}, {kControlWidth, kSliderHeight});
-    art::Pill(*parts.background, style::inactiveColor, kTrackWidth);
+    art::PillImage(*parts.background, style::inactiveColor, kTrackWidth);
     RectTransform::Of(parts.background->Owner())
         .Stretch((kControlWidth - kTrackWidth) / 2, 0, (kControlWidth - kTrackWidth) / 2, 0);
     // The fill would only repeat the handle's place.
     parts.fillArea->SetActive(false);
-    art::Pill(*parts.handle, style::accentColor, kHandleSize);
+    art::PillImage(*parts.handle, style::accentColor, kHandleSize);
     RectTransform::Of(parts.handle->Owner()).SetSizeDelta({-(kControlWidth - kHandleSize), kHandleSize});
     art::DropShadow(parts.handle->Owner());
     return *parts.slider;
@@ -90,7 +90,7 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
 void BuildRecentreButton(SceneObject& canvas) {
     ButtonParts parts = CreateButton(canvas, "RecenterButton", "", style::accentColor);
     SceneObject& button = parts.button->Owner();
-    art::Pill(*parts.face, style::accentColor, kRecentreSize);
+    art::PillImage(*parts.face, style::accentColor, kRecentreSize);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(button)
         .Place({1, 0.5f}, {kRecentreSize, kRecentreSize},

@@ -212,12 +212,12 @@ MapTimeManager& BuildMapClock(SceneObject& screen, const MapTimeValues& values) 
     canvas.SetSortingOrder(kHudCanvasOrder);
     constexpr float kPillWidth = 330, kPillHeight = 96, kButton = 76, kTopBarHeight = 200, kInset = 36;
     Image& pill = CreateImage(canvas.Owner(), "MapCalendarPill", Color::White());
-    art::Pill(pill, Color::FromRgb(0xFFFFFF, 0.95f), kPillHeight);
+    art::PillImage(pill, Color::FromRgb(0xFFFFFF, 0.95f), kPillHeight);
     pill.SetRaycastTarget(false);
     RectTransform::Of(pill.Owner()).Place({1, 1}, {kPillWidth, kPillHeight}, {-kInset, -kTopBarHeight - 30}, {1, 1});
     art::DropShadow(pill.Owner());
     ButtonParts button = CreateButton(pill.Owner(), "StartPauseButton", "", style::accentColor);
-    art::Pill(*button.face, style::accentColor, kButton);
+    art::PillImage(*button.face, style::accentColor, kButton);
     button.label->Owner().SetActive(false);
     const float inset = (kPillHeight - kButton) / 2;
     RectTransform::Of(button.button->Owner()).Place({0, 0.5f}, {kButton, kButton}, {inset + kButton / 2, 0});

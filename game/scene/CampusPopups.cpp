@@ -40,7 +40,7 @@ constexpr float kPortraitSize = 220;
 // The eye in the card's top-left corner that makes the card transparent while held.
 Button& AddHideButton(SceneObject& card) {
     ButtonParts parts = CreateButton(card, "HideButton", "", Color::FromRgb(0xFFFFFF, 0.25f));
-    art::Pill(*parts.face, Color::FromRgb(0xFFFFFF, 0.25f), 90);
+    art::PillImage(*parts.face, Color::FromRgb(0xFFFFFF, 0.25f), 90);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(parts.button->Owner()).Place({0, 1}, {90, 90}, {25 + 45, -25 - 45});
     Icon(parts.button->Owner(), "Eye", "art/ui/eye.svg", Color::White(), {15, 15}, {60, 60});

@@ -4,6 +4,7 @@
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/content/values/SceneValues.h"
+#include "game/interface/panels/FigurePopups.h"
 #include "game/scene/CalendarPill.h"
 #include "game/scene/CampusMap.h"
 #include "game/scene/SchoolArea.h"
@@ -17,6 +18,7 @@ using namespace engine;
 GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValues& values) {
     SceneObject* screen = parent.CreateChild("GameplayScreen");
     auto& handler = screen->AddComponent<GameplayScreenHandler>();
+    screen->AddComponent<FigurePopups>();
     SceneObject* area = screen->CreateChild("GameArea");
     auto& ground = area->AddComponent<SpriteRenderer>();
     // The grounds cover the full-grown chart with a margin: about 120 x 72 world units.

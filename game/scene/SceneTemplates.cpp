@@ -2,7 +2,9 @@
 
 #include "game/scene/CampusPopups.h"
 #include "game/scene/MapQnATemplates.h"
+#include "game/scene/LifeEventTemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
+#include "game/scene/ProfilePopupTemplate.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SectionArea.h"
 #include "game/scene/SettingsTemplates.h"
@@ -14,6 +16,10 @@ std::vector<PopupTemplate> PopupTemplates() {
     std::vector<PopupTemplate> all = {
         {PopupType::message, BuildMessagePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
+        {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
+        {PopupType::teacherQnARewardPopup, BuildRewardPopup},
+        {PopupType::TeacherRetirePopup, BuildRetirePopup},
+        {PopupType::teacherProfilePopup, BuildProfilePopup},
         // Both settings forms are authored; the later one is what the player sees.
         {PopupType::settings, BuildSettingsPopup},
         {PopupType::settings, BuildSettingsForm},
@@ -33,6 +39,7 @@ std::vector<SceneTemplate> SceneTemplates() {
     for (auto& t : SectionTemplates()) all.push_back(std::move(t));
     for (auto& t : CampusTemplates()) all.push_back(std::move(t));
     for (auto& t : MapQnAPartTemplates()) all.push_back(std::move(t));
+    for (auto& t : LifeEventPartTemplates()) all.push_back(std::move(t));
     return all;
 }
 

@@ -62,7 +62,7 @@ struct Counter {
 Counter BuildCounter(SceneObject& bar, const char* name, float left, float width, const char* icon,
                      Text** rate) {
     Image& chip = CreateImage(bar, name, Color::White());
-    art::Pill(chip, Color::FromRgb(0xF1F5FA), kCounterHeight);
+    art::PillImage(chip, Color::FromRgb(0xF1F5FA), kCounterHeight);
     chip.SetRaycastTarget(false);
     RectTransform::Of(chip.Owner())
         .Place({0, 1}, {width, kCounterHeight}, {left, -kCounterTop}, {0, 1});
@@ -96,7 +96,7 @@ Counter BuildCounter(SceneObject& bar, const char* name, float left, float width
 
 Button& BuildSettingsButton(SceneObject& bar) {
     ButtonParts parts = CreateButton(bar, "SettingsButton", "", style::accentColor);
-    art::Pill(*parts.face, style::accentColor, kGearSize);
+    art::PillImage(*parts.face, style::accentColor, kGearSize);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(parts.button->Owner())
         .Place({1, 1}, {kGearSize, kGearSize},
@@ -112,7 +112,7 @@ Button& BuildSettingsButton(SceneObject& bar) {
 // "My School" with the pencil that renames it, in a white pill.
 void BuildNamePill(SceneObject& canvas, TopBarParts& out) {
     Image& pill = CreateImage(canvas, "SchoolName", Color::White());
-    art::Pill(pill, Color::FromRgb(0xFFFFFF, 0.95f), kNamePillHeight);
+    art::PillImage(pill, Color::FromRgb(0xFFFFFF, 0.95f), kNamePillHeight);
     pill.SetRaycastTarget(false);
     RectTransform::Of(pill.Owner())
         .Place({0, 1}, {kNamePillWidth, kNamePillHeight}, {kEdgeInset, -kNamePillTop}, {0, 1});
@@ -127,7 +127,7 @@ void BuildNamePill(SceneObject& canvas, TopBarParts& out) {
     RectTransform::Of(name.Owner()).Stretch(28, 0, kRenameSize + inset * 2, 0);
 
     ButtonParts rename = CreateButton(pill.Owner(), "RenameButton", "", style::accentColor);
-    art::Pill(*rename.face, style::accentColor, kRenameSize);
+    art::PillImage(*rename.face, style::accentColor, kRenameSize);
     rename.label->Owner().SetActive(false);
     RectTransform::Of(rename.button->Owner())
         .Place({1, 0.5f}, {kRenameSize, kRenameSize}, {-inset - kRenameSize / 2, 0});
@@ -144,7 +144,7 @@ void BuildNamePill(SceneObject& canvas, TopBarParts& out) {
 // Under the name and the calendar, in the loss colour; hidden while writes succeed.
 SceneObject& BuildSaveNotice(SceneObject& safe) {
     Image& pill = CreateImage(safe, "SaveNotice", Color::White());
-    art::Pill(pill, style::negativeColor, kNoticeHeight);
+    art::PillImage(pill, style::negativeColor, kNoticeHeight);
     pill.SetRaycastTarget(false);
     RectTransform::Of(pill.Owner())
         .Place({0.5f, 1}, {kNoticeWidth, kNoticeHeight}, {0, -kNoticeTop}, {0.5f, 1});

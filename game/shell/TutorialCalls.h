@@ -16,5 +16,9 @@ inline engine::Event<> ShowSectionTutorial;
 inline engine::Event<> ShowMapTutorial;
 // The core lesson, after the first building event a new player answers.
 inline engine::Event<> ShowCoreTutorial;
+// The player chose the first answer of a new game.
+inline engine::Event<> ShowResultTutorial;
+// The player accepted the first outcome of a new game.
+inline engine::Event<> ShowEndQnATutorial;
 
 }  // namespace game::tutorial_calls

@@ -1,8 +1,16 @@
 #pragma once
 // The tutorial's click flag: a step that waits for the player's click goes on once
 // something sets it. The tutorial names it as its own; popups below it set it.
+// The profile popup registers itself here so that a running tutorial can close it.
+#include "engine/core/Object.h"
+
+namespace game {
+class TeacherProfilePopup;
+}
+
 namespace game::tutorial_flags {
 
 inline bool userClicked = false;
+inline engine::Weak<TeacherProfilePopup> profilePopup;
 
 }  // namespace game::tutorial_flags

@@ -7,6 +7,7 @@
 #include "engine/world/WorldText.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/calendar/model/CalendarState.h"
+#include "game/calendar/model/LifeEventRequests.h"
 #include "game/camera/CameraController.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/interface/PopupManager.h"
@@ -144,9 +145,8 @@ void TeacherProfile::AgeUpdate() {
     UpdateUI();
     ProfileUpdate();
     if (teacher->Info->age < 60) return;
-    // The retirement notice takes this figure once it can be given one; the calendar
-    // stays paused until the player has seen it.
-    Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::TeacherRetirePopup, true);
+    // The calendar stays paused until the player has seen the notice.
+    figure_requests::showRetirePopup.Raise(*this);
     calendar_state::isPaused = true;
 }
 
@@ -174,6 +174,8 @@ void TeacherProfile::HireAfterRetire() { StartRoutine(HireSequence()); }
 
 Routine TeacherProfile::HireSequence() {
     calendar_events::pauseDateTimer.Raise();
+    const auto& chain = teacher->subjectStatdnQnAData->HireQnAList;
+    std::shared_ptr<QnA> question = chain.empty() ? nullptr : chain.front();
     calendar_state::isPaused = true;
     Require(Finder::cameraController, "Finder.cameraController").FocusOnTeacher(Owner().Position());
     co_await Wait(0.5);
@@ -184,12 +186,11 @@ Routine TeacherProfile::HireSequence() {
         });
         co_await Wait(0.5);
     }
-    // The life-event popup asks the first of the teacher's hire questions.
-    Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::teacherLifeEventPopup, true);
+    figure_requests::showSuccessorHire.Raise(*this, question);
 }
 
 void TeacherProfile::OnTapInterection() {
-    Require(Finder::popupManager, "Finder.popupManager").ShowPopup(PopupType::teacherProfilePopup, true);
+    figure_requests::showProfilePopup.Raise(*this);
     calendar_events::pauseDateTimer.Raise();
 }
 

@@ -30,6 +30,17 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     auto chosen = ParseOptions({"--renderer", "auto"});
     EXPECT_EQ(chosen.error, "");
     EXPECT_EQ(chosen.options.renderer, "auto");
+
+    auto bot = ParseOptions({"--headless", "--autoplay", "--policy", "best", "--seed", "7",
+                             "--quit-after", "7200", "--report", "r.json"});
+    ASSERT_EQ(bot.error, "");
+    EXPECT_TRUE(bot.options.autoplay);
+    EXPECT_EQ(bot.options.policy, "best");
+    EXPECT_EQ(bot.options.report, "r.json");
+    auto plain = ParseOptions({"--autoplay"});
+    EXPECT_EQ(plain.options.policy, "first");
+    EXPECT_EQ(plain.options.report, "");
+    EXPECT_FALSE(ParseOptions({}).options.autoplay);
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {
@@ -48,6 +59,11 @@ TEST(OptionsTest, RejectsWhatItCannotUse) {
         {{"--screenshot", "a.png"}, "needs --quit-after"},
         {{"--screenshot", "a.png", "--quit-after", "1", "--headless"}, "needs a window"},
         {{"--renderer", "vulkan"}, "--renderer takes"},
+        {{"--autoplay", "--policy", "worst"}, "--policy takes first, best or random"},
+        {{"--autoplay", "--policy"}, "needs a value"},
+        {{"--policy", "best"}, "--policy needs --autoplay"},
+        {{"--report", "r.json"}, "--report needs --autoplay"},
+        {{"--autoplay", "--report", ""}, "--report needs a file"},
         {{"--scene", "map"}, "--scene takes game or hierarchy-sample, not 'map'"},
         {{"--scene"}, "needs a value"},
     };

@@ -16,8 +16,9 @@
 namespace test {
 
 // Null, with the reason in `error`, when there is no display or window or gameplay does
-// not start within 20 seconds of game time.
-inline std::unique_ptr<engine::SdlApp> OpenGameAtGameplay(std::string& error) {
+// not start within 20 seconds of game time. A new game's choice of the principal is put
+// away unless asked to stay.
+inline std::unique_ptr<engine::SdlApp> OpenGameAtGameplay(std::string& error, bool keepFirstStartChoice = false) {
     if (XvfbDisplay::Get(&error).empty()) return nullptr;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlOptions options;
@@ -35,7 +36,7 @@ inline std::unique_ptr<engine::SdlApp> OpenGameAtGameplay(std::string& error) {
         error = "gameplay did not start";
         return nullptr;
     }
-    PutAwayFirstStartChoice();
+    if (!keepFirstStartChoice) PutAwayFirstStartChoice();
     return std::move(opened.app);
 }
 

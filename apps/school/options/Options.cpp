@@ -21,6 +21,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 }  // namespace
 
+bool IsAutoplayPolicy(const std::string& name) { return name == "first" || name == "best" || name == "random"; }
+
 std::string UsageText() {
     return "Usage: school [options]\n"
            "  --headless            run without a window, game time as fast as possible\n"
@@ -30,6 +32,10 @@ std::string UsageText() {
            "  --screenshot FILE     with --quit-after: save that frame as PNG and quit\n"
            "  --renderer auto       let SDL pick the renderer, hardware when it can (default)\n"
            "  --renderer software   draw with the software renderer\n"
+           "  --autoplay            let the bot play, through the same taps a player makes\n"
+           "  --policy NAME         with --autoplay: answer life events first, best or random\n"
+           "                        (default first)\n"
+           "  --report FILE         with --autoplay: write the bot's JSON report at the end\n"
            "  --scene NAME          open the scene NAME: game (the default) or\n"
            "                        hierarchy-sample (the sample chart of a whole school)\n"
            "  --developer           add the developer's cheat scene (from the settings)\n"
@@ -39,6 +45,7 @@ std::string UsageText() {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool policyGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -86,6 +93,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = "--renderer takes software or auto, not '" + o.renderer + "'";
                 return r;
             }
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--policy") {
+            if (!value(o.policy)) return r;
+            if (!IsAutoplayPolicy(o.policy)) {
+                r.error = "--policy takes first, best or random, not '" + o.policy + "'";
+                return r;
+            }
+            policyGiven = true;
+        } else if (a == "--report") {
+            if (!value(o.report)) return r;
+            if (o.report.empty()) {
+                r.error = "--report needs a file";
+                return r;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
             if (o.scene != kGameScene && o.scene != kHierarchySampleScene) {
@@ -100,6 +122,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.quitAfter) r.error = "--screenshot needs --quit-after";
     if (!o.screenshot.empty() && o.headless) r.error = "--screenshot needs a window, not --headless";
+    if (policyGiven && !o.autoplay) r.error = "--policy needs --autoplay";
+    if (!o.report.empty() && !o.autoplay) r.error = "--report needs --autoplay";
     return r;
 }
 

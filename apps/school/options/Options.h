@@ -23,7 +23,14 @@ struct Options {
     std::string renderer = "auto";
     std::string scene = kGameScene;       // kGameScene or kHierarchySampleScene
     bool developer = false;               // the developer's cheat scene is in the build
+    // The autoplay bot plays the game through the player's input and writes its report.
+    bool autoplay = false;
+    std::string policy = "first";  // how it answers life events: first, best or random
+    std::string report;            // the report's JSON file; empty: none written
 };
+
+// The answer policies the bot knows.
+bool IsAutoplayPolicy(const std::string& name);
 
 struct ParseResult {
     Options options;

@@ -8,6 +8,9 @@ namespace game::calendar_state {
 
 // The calendar starts paused; the roster's start and the popups' closing start it.
 inline bool isPaused = true;
+// The story's number last taken; the calendar takes it, the life-event popups move it
+// on through follow-ups and hiring conversations.
+inline int curruntSequence = 0;
 
 }  // namespace game::calendar_state
 

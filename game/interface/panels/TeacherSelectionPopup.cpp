@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
+#include "game/shell/TutorialCalls.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/panels/ChooseCharacter.h"
@@ -14,7 +15,6 @@
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
-#include "game/shell/TutorialCalls.h"
 #include "game/staff/TeacherManager.h"
 
 namespace game {

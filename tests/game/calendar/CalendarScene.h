@@ -1,7 +1,7 @@
 #pragma once
 // The real scene at a new game whose principal has been chosen through the first-start
-// choice, with the school calendar running. The life-event popup is a bare test popup,
-// answered by closing it and starting the calendar again as an accepted outcome does.
+// choice, with the school calendar running. A life event is answered here by closing its
+// popup and doing what an accepted outcome does to the calendar.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,13 +16,14 @@
 #include "game/calendar/DateTimeManager.h"
 #include "game/calendar/model/CalendarState.h"
 #include "game/interface/PopupManager.h"
-#include "game/interface/TestPopup.h"
+#include "game/calendar/TeacherLifeEventPopup.h"
 #include "game/persistence/DBRepo.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/StateManager.h"
+#include "game/shell/TutorialFlags.h"
 #include "game/shell/flow/GameState.h"
 #include "game/staff/TeacherManager.h"
 
@@ -42,6 +43,7 @@ protected:
         game::area_flags::isMainGameArea = false;
         game::calendar_state::isPaused = true;
         game::PopupManager::PupupCount = 0;
+        game::tutorial_flags::userClicked = false;
     }
 
     // Builds the scene and runs it to gameplay (a restore when the store holds a roster).
@@ -54,7 +56,6 @@ protected:
         game::BuildGameScene(app->GetRuntime());
         ASSERT_TRUE(app->AdvanceUntil(
             [] { return game::StateManager::curruntState == game::Finder::gameState->gamePlayState; }, 20));
-        test::AddTestPopupTemplate(game::PopupType::teacherLifeEventPopup);
         startWatch = game::calendar_events::startDateTimer.Connect([this] { starts.push_back(engine::Time::time); });
         pauseWatch = game::calendar_events::pauseDateTimer.Connect([this] { pauses.push_back(engine::Time::time); });
     }
@@ -67,10 +68,9 @@ protected:
     game::TeacherManager& Roster() const { return *game::Finder::gameplayScreenHandler->teacherManager; }
     std::string DateLabel() const { return Calendar().dateUpdateText->PlainText(); }
 
-    test::TestPopup* OpenEvent() const {
+    game::TeacherLifeEventPopup* OpenEvent() const {
         for (auto& open : game::Finder::popupManager->popupsOpened)
-            if (open && open->PopupType() == game::PopupType::teacherLifeEventPopup)
-                return dynamic_cast<test::TestPopup*>(open.Get());
+            if (auto* popup = dynamic_cast<game::TeacherLifeEventPopup*>(open.Get())) return popup;
         return nullptr;
     }
     // Runs until a life event is open; its number, or -1.
@@ -81,7 +81,7 @@ protected:
     // What an accepted outcome does: the number saved, the popup closed, the calendar on.
     void Answer() {
         game::DBRepo::SetQnASequenceNumber(Calendar().curruntSequence);
-        OpenEvent()->Close();
+        OpenEvent()->Hide();
         game::calendar_events::startDateTimer.Raise();
     }
 };

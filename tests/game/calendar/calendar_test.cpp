@@ -9,6 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarRules.h"
+#include "game/shell/TutorialCalls.h"
+#include "game/persistence/PrefsData.h"
+#include "game/shell/TutorialFlags.h"
+#include "game/shell/Utils.h"
 #include "game/staff/TeacherProfile.h"
 
 using namespace game;
@@ -224,7 +228,27 @@ TEST_F(CalendarTest, ATakenEventWaitsForTheSchoolToBeShownBeforeItOpens) {
     EXPECT_EQ(OpenEvent(), nullptr);
     area_flags::isMainGameArea = true;
     app->Step(2);
+    // The popup is the owner's, filled with the event of the number taken.
+    TeacherLifeEventPopup* popup = OpenEvent();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->teacherProfile, Roster().GetTeacherWithMatchedQnASequnce(Calendar().curruntSequence));
+    EXPECT_EQ(popup->QuestionText->PlainText(),
+              Utils::ReplaceWithAsciiApostrophe(Roster().GetTeacherMatchedQnASequnce(Calendar().curruntSequence)->question));
+    EXPECT_TRUE(Calendar().isPaused);
+}
+
+TEST_F(CalendarTest, ANewPlayersFirstEventWaitsForTheTutorialsClickOnceThereIsATutorial) {
+    int lessons = 0;
+    auto tutorial = tutorial_calls::QnATutirial.Connect([&] { ++lessons; });
+    Choose();
+    ASSERT_EQ(PrefsData::TutorialPhase.Get(), 0);
+    ASSERT_TRUE(app->AdvanceUntil([&] { return lessons == 1; }, 30));
+    app->Advance(5);
+    EXPECT_EQ(OpenEvent(), nullptr);
+    tutorial_flags::userClicked = true;
+    app->Advance(1);
     EXPECT_NE(OpenEvent(), nullptr);
+    EXPECT_EQ(lessons, 1);
 }
 
 TEST_F(CalendarTest, TheSpeedControlKeepsTheDayBetweenAHundredthAndOneSecond) {

@@ -1,0 +1,178 @@
+#include "apps/school/autoplay/Autoplay.h"
+
+#include <fstream>
+
+#include "apps/school/autoplay/PopupHandlers.h"
+#include "apps/school/autoplay/SceneReader.h"
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Services.h"
+
+namespace app::autoplay {
+
+namespace {
+
+// Runs the bot once a frame; it lives across scene loads like the bot itself.
+class AutoplayDriver : public engine::Behaviour {
+public:
+    Autoplay* bot = nullptr;
+
+protected:
+    void Update() override {
+        if (bot) bot->Frame(Owner().GetRuntime());
+    }
+};
+
+// The stored resources: the top bar shows them once there is one; until then the bot
+// reads the store the bar would read.
+double Stored(std::string_view key) {
+    const std::string text = engine::Services::Prefs().GetString(key, "0");
+    try {
+        return std::stod(text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+constexpr std::string_view kSkipLine = "this sequence is skipes ";
+
+}  // namespace
+
+Autoplay::Autoplay(const std::string& policy, std::uint32_t seed) : policy_(PolicyNamed(policy)), random_(seed) {
+    report_.policy = policy;
+    report_.seed = seed;
+    logSink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) report_.CountError(std::string(line), engine::Time::time);
+        if (line.find(kSkipLine) != std::string_view::npos) ++report_.eventsSkipped;
+    });
+}
+
+Autoplay::~Autoplay() { engine::Log::RemoveSink(logSink_); }
+
+void Autoplay::Attach(engine::Runtime& runtime) {
+    engine::SceneObject* object = runtime.CreateObject("Autoplay");
+    runtime.KeepAcrossLoads(object);
+    object->AddComponent<AutoplayDriver>().bot = this;
+}
+
+void Autoplay::Frame(engine::Runtime& runtime) {
+    const double now = engine::Time::time;
+    report_.gameSeconds = now;
+    Observe(runtime, now);
+    if (pendingRelease_) {
+        engine::Input::Queue({engine::RawInputEvent::Kind::MouseUp, *pendingRelease_, 0, 0, {}});
+        pendingRelease_.reset();
+        return;
+    }
+    if (now >= nextActionAt_) Act(runtime, now);
+}
+
+void Autoplay::Press(engine::Vec2 at) {
+    engine::Input::Queue({engine::RawInputEvent::Kind::MouseMove, at, 0, 0, {}});
+    engine::Input::Queue({engine::RawInputEvent::Kind::MouseDown, at, 0, 0, {}});
+    pendingRelease_ = at;
+}
+
+void Autoplay::Observe(engine::Runtime& runtime, double now) {
+    const auto popups = OpenPopups(runtime);
+    std::set<const engine::SceneObject*> open(popups.begin(), popups.end());
+    for (engine::SceneObject* popup : popups) {
+        if (openBefore_.count(popup)) continue;
+        if (const PopupKind* kind = KindOf(popup->Name())) {
+            if (!kind->milestone.empty()) report_.Reach(kind->milestone, now);
+            if (kind->lifeEvent) ++report_.eventsShown;
+        }
+    }
+    openBefore_ = std::move(open);
+    const engine::SceneObject* newest = popups.empty() ? nullptr : popups.back();
+    if (newest != newest_) {
+        newest_ = newest;
+        newestSince_ = now;
+    }
+
+    // A day passes when the date changes; a stretch with nothing open and no day is a stall.
+    const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
+    if (date != lastDate_ || !popups.empty()) {
+        lastDate_ = date;
+        lastDayAt_ = now;
+    } else if (!date.empty()) {
+        report_.longestStallSeconds = std::max(report_.longestStallSeconds, now - lastDayAt_);
+    }
+
+    if (now >= nextSchoolLookAt_) {
+        nextSchoolLookAt_ = now + 0.5;
+        const SchoolView school = ReadSchool(runtime);
+        if (school.figures > 0 && baselineFigures_ < 0) baselineFigures_ = school.figures;
+        if (baselineFigures_ >= 0 && school.figures > baselineFigures_) report_.Reach("first_hire", now);
+        for (int grade = 2; grade <= std::min(school.highestGrade, 12); ++grade)
+            report_.Reach("grade_" + std::to_string(grade), now);
+        if (school.junior) report_.Reach("junior_opened", now);
+        if (school.senior) report_.Reach("senior_opened", now);
+    }
+    if (now >= nextSampleAt_) {
+        nextSampleAt_ += kSampleEvery;
+        report_.samples.push_back({now, Stored("_CASH"), Stored("ENROLL"), Stored("PRESTIGE")});
+    }
+}
+
+void Autoplay::Act(engine::Runtime& runtime, double now) {
+    if (newest_) {
+        pausedSince_ = -1;
+        if (now - newestSince_ < kSettleSeconds) return;
+        const PopupKind* kind = KindOf(newest_->Name());
+        std::optional<engine::Vec2> at;
+        if (kind) {
+            // The handler reads the popup; the popup is the scene's own object.
+            PopupContext context{*const_cast<engine::SceneObject*>(newest_), policy_, random_};
+            at = kind->answer(context);
+        }
+        if (at) {
+            Press(*at);
+            nextActionAt_ = now + 0.1;
+            return;
+        }
+        if (now - newestSince_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
+            report_.unansweredPopups.push_back(newest_->Name());
+            std::string shown;
+            for (const auto& text : LabelTexts(*const_cast<engine::SceneObject*>(newest_)))
+                if (!text.empty()) shown += " | " + text;
+            engine::Log::Warning("autoplay: cannot answer the popup " + newest_->Name() + ", which shows" + shown);
+        }
+        return;
+    }
+    // Nothing open: the calendar should be running. A player presses start when it sits
+    // paused with nothing to answer.
+    const bool paused = ImageFile(runtime, std::string(kCalendarPill) + "/StartPauseButton/StateIcon") == "play.svg";
+    if (!paused) {
+        pausedSince_ = -1;
+        return;
+    }
+    if (pausedSince_ < 0) pausedSince_ = now;
+    if (now - pausedSince_ < kPausedPatience) return;
+    if (auto at = PressableCentre(runtime, std::string(kCalendarPill) + "/StartPauseButton")) {
+        Press(*at);
+        ++report_.calendarRestarts;
+        pausedSince_ = -1;
+        nextActionAt_ = now + 0.1;
+    }
+}
+
+const Report& Autoplay::GetReport() { return report_; }
+
+bool Autoplay::WriteReport(const std::string& path, std::string& error) {
+    std::ofstream out(path, std::ios::trunc);
+    out << ReportJson(report_);
+    out.close();
+    if (!out) {
+        error = "cannot write the report " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app::autoplay

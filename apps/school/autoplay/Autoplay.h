@@ -1,0 +1,70 @@
+#pragma once
+// The autoplay bot: plays the game through the input a player gives it (presses and
+// releases on the scene's controls), answers every popup it knows by its policy, keeps
+// the calendar going, and keeps the report of what the game did.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "apps/school/autoplay/Policy.h"
+#include "apps/school/autoplay/Report.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Runtime;
+class SceneObject;
+}  // namespace engine
+
+namespace app::autoplay {
+
+class Autoplay {
+public:
+    Autoplay(const std::string& policy, std::uint32_t seed);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Puts the bot's driver into the runtime; it looks and acts once a frame from then on.
+    void Attach(engine::Runtime& runtime);
+    void Frame(engine::Runtime& runtime);
+
+    // The report as of now.
+    const Report& GetReport();
+    bool WriteReport(const std::string& path, std::string& error);
+
+    // How long a popup is left to grow in before the bot presses on it.
+    static constexpr double kSettleSeconds = 0.6;
+    // How long the calendar may sit paused with nothing open before the bot starts it.
+    static constexpr double kPausedPatience = 3;
+    // How long the bot tries a popup before it reports it as one it cannot answer.
+    static constexpr double kAnswerPatience = 20;
+    static constexpr double kSampleEvery = 10;
+
+private:
+    void Observe(engine::Runtime& runtime, double now);
+    void Act(engine::Runtime& runtime, double now);
+    void Press(engine::Vec2 at);
+
+    Policy policy_;
+    std::mt19937 random_;
+    Report report_;
+    int logSink_ = -1;
+
+    std::optional<engine::Vec2> pendingRelease_;
+    double nextActionAt_ = 0;
+    std::set<const engine::SceneObject*> openBefore_;
+    const engine::SceneObject* newest_ = nullptr;
+    double newestSince_ = 0;
+    std::set<std::string> unanswered_;
+    std::string lastDate_;
+    double lastDayAt_ = 0;
+    double pausedSince_ = -1;
+    double nextSampleAt_ = 0;
+    double nextSchoolLookAt_ = 0;
+    int baselineFigures_ = -1;
+};
+
+}  // namespace app::autoplay

@@ -1,0 +1,98 @@
+#include "apps/school/autoplay/Report.h"
+
+#include <cmath>
+
+#include "engine/serial/JsonWriter.h"
+
+namespace app::autoplay {
+
+namespace {
+// Hundredths are enough for game seconds and amounts, and keep the file readable.
+double Rounded(double v) { return std::round(v * 100) / 100; }
+}  // namespace
+
+std::vector<std::string> MilestoneNames() {
+    std::vector<std::string> names = {"first_event", "first_hire"};
+    for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
+    for (const char* n : {"junior_opened", "senior_opened", "first_retirement"}) names.emplace_back(n);
+    return names;
+}
+
+void Report::Reach(const std::string& name, double time) { milestones.try_emplace(name, time); }
+
+void Report::CountError(const std::string& line, double time) {
+    ++errorsLogged;
+    for (ErrorLine& e : errors)
+        if (e.line == line) {
+            ++e.count;
+            return;
+        }
+    errors.push_back({line, 1, time});
+}
+
+std::string ReportJson(const Report& report) {
+    engine::JsonWriter w(2);
+    w.BeginObject();
+    w.Key("policy");
+    w.String(report.policy);
+    w.Key("seed");
+    w.Int(report.seed);
+    w.Key("game_seconds");
+    w.Double(Rounded(report.gameSeconds));
+    w.Key("milestones");
+    w.BeginObject();
+    for (const auto& name : MilestoneNames()) {
+        w.Key(name);
+        if (auto it = report.milestones.find(name); it != report.milestones.end())
+            w.Double(Rounded(it->second));
+        else
+            w.Null();
+    }
+    w.EndObject();
+    w.Key("events_shown");
+    w.Int(report.eventsShown);
+    w.Key("events_skipped");
+    w.Int(report.eventsSkipped);
+    w.Key("errors_logged");
+    w.Int(report.errorsLogged);
+    w.Key("errors");
+    w.BeginArray();
+    for (const ErrorLine& e : report.errors) {
+        w.BeginObject();
+        w.Key("line");
+        w.String(e.line);
+        w.Key("count");
+        w.Int(e.count);
+        w.Key("first_at");
+        w.Double(Rounded(e.firstAt));
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("longest_stall_seconds");
+    w.Double(Rounded(report.longestStallSeconds));
+    w.Key("calendar_restarts");
+    w.Int(report.calendarRestarts);
+    w.Key("unanswered_popups");
+    w.BeginArray();
+    for (const auto& name : report.unansweredPopups) w.String(name);
+    w.EndArray();
+    w.Key("samples");
+    w.BeginArray();
+    for (const Sample& s : report.samples) {
+        w.BeginObject();
+        w.Key("time");
+        w.Double(Rounded(s.time));
+        w.Key("cash");
+        w.Double(Rounded(s.cash));
+        w.Key("enrolment");
+        w.Double(Rounded(s.enrolment));
+        w.Key("prestige");
+        w.Double(Rounded(s.prestige));
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    return w.Take() + "\n";
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,52 @@
+#pragma once
+// What the bot writes at the end of a run.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app::autoplay {
+
+// The firsts the report times, in the report's order.
+std::vector<std::string> MilestoneNames();
+
+struct Sample {
+    double time = 0;
+    double cash = 0;
+    double enrolment = 0;
+    double prestige = 0;
+};
+
+// One error line of the log with how often it came and when first.
+struct ErrorLine {
+    std::string line;
+    int count = 0;
+    double firstAt = 0;
+};
+
+struct Report {
+    std::string policy;
+    std::uint32_t seed = 0;
+    double gameSeconds = 0;
+    std::map<std::string, double> milestones;  // game seconds of each first reached
+    int eventsShown = 0;
+    int eventsSkipped = 0;
+    int errorsLogged = 0;
+    std::vector<ErrorLine> errors;  // distinct lines, in the order first seen
+    // The longest stretch with no popup open and no day passing.
+    double longestStallSeconds = 0;
+    // Times the bot pressed start because the calendar sat paused with nothing open.
+    int calendarRestarts = 0;
+    // Popups the bot met and could not answer, by object name.
+    std::vector<std::string> unansweredPopups;
+    std::vector<Sample> samples;
+
+    // Sets the milestone the first time only.
+    void Reach(const std::string& name, double time);
+    void CountError(const std::string& line, double time);
+};
+
+// The report as JSON: milestones not reached are null.
+std::string ReportJson(const Report& report);
+
+}  // namespace app::autoplay
