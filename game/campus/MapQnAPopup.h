@@ -4,12 +4,9 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
-#include "game/interface/PopupBase.h"
-#include "game/shell/SceneReferences.h"
+#include "game/calendar/TeacherCardPopup.h"
 
 namespace engine {
-class CanvasGroup;
-class Image;
 class SceneObject;
 class Text;
 class VerticalLayoutGroup;
@@ -21,17 +18,12 @@ struct BuildingData;
 struct BuildingQnA;
 struct TeachersData;
 
-class MapQnAPopup : public PopupBase, public HasSceneReferences {
+class MapQnAPopup : public TeacherCardPopup {
 public:
     game::PopupType popupType = game::PopupType::MapQnAPopup;
     // Set on the template.
     engine::Template evenMsgTemplate;  // an answer strip
-    engine::Text* titleText = nullptr;
-    engine::Text* playerName = nullptr;
     engine::Text* QuestionText = nullptr;
-    engine::Image* teacherIcon = nullptr;
-    engine::CanvasGroup* canvasGroup = nullptr;
-    engine::SceneObject* hideButton = nullptr;
     engine::VerticalLayoutGroup* messageStripHolder = nullptr;
     // The card, grown to hold the strips made (set on the template).
     engine::SceneObject* card = nullptr;
@@ -47,9 +39,6 @@ public:
     engine::VerticalLayoutGroup* MessageStripHolder() const { return messageStripHolder; }
 
     void Init(std::shared_ptr<BuildingData> building, std::shared_ptr<BuildingQnA> event);
-    void Hide();
-    void HideOnClickDown();
-    void ShowClickUp();
 
     void DeclareReferences(ReferenceList& list) const override;
 

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/model/CalendarEvents.h"
-#include "game/campus/MapQnATexts.h"
-#include "game/campus/MapResultHolder.h"
+#include "game/calendar/LifeEventTexts.h"
+#include "game/calendar/OutcomeRows.h"
+#include "game/calendar/ResultHolder.h"
 #include "game/content/BuildingEvents.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
@@ -19,12 +18,9 @@
 #include "game/shell/Require.h"
 #include "game/shell/TutorialCalls.h"
 #include "game/sound/HapticFeedbackGenerator.h"
-#include "game/staff/model/TeacherPortrait.h"
 #include "game/staff/model/TeachersData.h"
 
 namespace game {
-
-using namespace map_qna;
 
 namespace {
 
@@ -40,28 +36,22 @@ void MapQnARewards::Init(std::shared_ptr<TeachersData> teachers, std::shared_ptr
     resultnReward = std::move(resultnRewards);
     const TeachersData& t = Require(teacher.get(), "the principal's record");
     const ResultnReward& r = Require(resultnReward.get(), "the answer's outcome");
-    Require(titleText, "titleText").SetText(Require(qnA.get(), "the event").title);
-    Require(ansDiscriptionText, "ansDiscriptionText").SetText(r.result);
-    Require(playerName, "playerName").SetText(NameAndJobTitle(t));
-    Require(teacherIcon, "teacherIcon")
-        .SetSprite(TeacherPortrait(Require(Finder::characterAvatarAsset, "Finder.characterAvatarAsset"), t));
+    ShowHeader(Require(qnA.get(), "the event").title, NameLine(t), t);
+    Require(ansDiscriptionText, "ansDiscriptionText").SetText(r.result);  // as authored
 
-    const SchoolAmounts school{DBRepo::GetCash(), DBRepo::GetEnroll(), DBRepo::GetPrestige()};
-    const auto rows = OutcomeRows(Require(t.subjectStatdnQnAData.get(), "the principal's stats"), r, school,
-                                  {positiveColor, negativeColor, brownColor});
+    const SchoolTotals school{DBRepo::GetCash(), DBRepo::GetEnroll(), DBRepo::GetPrestige()};
+    const auto rows = RegularOutcomeRows(Require(t.subjectStatdnQnAData.get(), "the principal's stats"), r, school,
+                                         {positiveColor, negativeColor, brownColor});
     const engine::SpriteRef icons[] = {iqIcon,        personaIcon,     skillIcon,       perstigeIcon,
                                        enrollTotalIcon, incomeTotalIcon, incomeIcon,      enrollIcon};
     engine::SceneObject& parent = Require(container, "container");
     for (const auto& row : rows) {
         engine::SceneObject* made = Owner().GetRuntime().Instantiate(row.rate ? resultPatch2 : resultPatch1, &parent);
-        auto* holder = made ? made->GetComponent<MapResultHolder>() : nullptr;
+        auto* holder = made ? made->GetComponent<ResultHolder>() : nullptr;
         Require(holder, row.rate ? "resultPatch2" : "resultPatch1")
             .Init(icons[static_cast<int>(row.icon)], row.change, row.value);
     }
-    if (card) {
-        auto& rect = engine::RectTransform::Of(*card);
-        rect.SetSizeDelta({rect.SizeDelta().x, cardHeightAboveRows + rowHeight * float(rows.size()) + cardMarginBelowRows});
-    }
+    FitCard(card, cardHeightAboveRows, parent.GetComponent<engine::VerticalLayoutGroup>(), cardMarginBelowRows);
 }
 
 void MapQnARewards::OnClickOkButton() {
@@ -94,12 +84,6 @@ void MapQnARewards::OnClickOkButton() {
     }
 }
 
-void MapQnARewards::Hide() { ClosePopup(*this); }
-
-void MapQnARewards::HideOnClickDown() { Require(canvasGroup, "canvasGroup").SetAlpha(0); }
-
-void MapQnARewards::ShowClickUp() { Require(canvasGroup, "canvasGroup").SetAlpha(1); }
-
 void MapQnARewards::OnEnable() {
     bindings_.Bind(okButton, "okButton", [this] { OnClickOkButton(); });
     HapticFeedbackGenerator::Haptic(FeedbackType::MediumImpact);
@@ -108,12 +92,9 @@ void MapQnARewards::OnEnable() {
 void MapQnARewards::OnDisable() { bindings_.Clear(); }
 
 void MapQnARewards::DeclareReferences(ReferenceList& list) const {
-    list.Add("titleText", titleText);
-    list.Add("playerName", playerName);
+    TeacherCardPopup::DeclareReferences(list);
     list.Add("ansDiscriptionText", ansDiscriptionText);
-    list.Add("teacherIcon", teacherIcon);
     list.Add("container", container);
-    list.Add("canvasGroup", canvasGroup);
     list.Add("okButton", okButton);
 }
 

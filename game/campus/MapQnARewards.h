@@ -8,44 +8,37 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Sprite.h"
+#include "game/calendar/TeacherCardPopup.h"
 #include "game/interface/PopupActions.h"
-#include "game/interface/PopupBase.h"
 #include "game/interface/Style.h"
-#include "game/shell/SceneReferences.h"
 
 namespace engine {
 class Button;
-class CanvasGroup;
-class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-class MapResultHolder;
+class ResultHolder;
 struct BuildingQnA;
 struct ResultnReward;
 struct TeachersData;
 
-class MapQnARewards : public PopupBase, public HasSceneReferences {
+class MapQnARewards : public TeacherCardPopup {
 public:
     game::PopupType popupType = game::PopupType::MapQnARewards;
     std::shared_ptr<TeachersData> teacher;  // the principal
     std::shared_ptr<ResultnReward> resultnReward;
     // Rows placed on the template, if any; left as the template has them.
-    std::vector<MapResultHolder*> resultHolders;
+    std::vector<ResultHolder*> resultHolders;
     // Set on the template.
-    engine::Text* titleText = nullptr;
-    engine::Text* playerName = nullptr;
     engine::Text* ansDiscriptionText = nullptr;
-    engine::Image* teacherIcon = nullptr;
     engine::Template resultPatch1;  // a stat or total row
     engine::Template resultPatch2;  // a rate row
     engine::SceneObject* container = nullptr;
     engine::SpriteRef iqIcon, personaIcon, skillIcon, incomeIcon, enrollIcon, perstigeIcon, enrollTotalIcon,
         incomeTotalIcon;
-    engine::CanvasGroup* canvasGroup = nullptr;
     engine::Button* okButton = nullptr;
     // The top bar's colours of gains, losses and labels.
     engine::Color positiveColor = style::positiveColor;
@@ -55,7 +48,6 @@ public:
     engine::SceneObject* card = nullptr;
     float cardHeightAboveRows = 0;
     float cardMarginBelowRows = 0;
-    float rowHeight = 0;
 
     game::PopupType PopupType() const override { return popupType; }
 
@@ -63,9 +55,6 @@ public:
               std::shared_ptr<BuildingQnA> qnA);
     // Applies the outcome within the limits, restarts the map clock and closes.
     void OnClickOkButton();
-    void Hide();
-    void HideOnClickDown();
-    void ShowClickUp();
 
     void DeclareReferences(ReferenceList& list) const override;
 

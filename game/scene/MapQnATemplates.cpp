@@ -13,10 +13,10 @@
 #include "game/campus/MapAnswerHolder.h"
 #include "game/campus/MapQnAPopup.h"
 #include "game/campus/MapQnARewards.h"
-#include "game/campus/MapResultHolder.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
-#include "game/campus/HoldToPeek.h"
+#include "game/scene/LifeEventTemplates.h"
+#include "game/calendar/HoldToHide.h"
 #include "game/scene/PanelParts.h"
 #include "game/scene/PopupCard.h"
 
@@ -32,7 +32,6 @@ constexpr float kNameHeight = 60;
 constexpr float kQuestionHeight = 230;
 constexpr float kStripHeight = 130;
 constexpr float kStripSpacing = 20;
-constexpr float kRowHeight = 96;
 constexpr float kDescriptionHeight = 200;
 
 constexpr Color kSoftGrey = Color::FromRgb(0xF1F4F8);
@@ -66,13 +65,12 @@ Image& Portrait(SceneObject& card, float top) {
 }
 
 // The eye in the title bar's left corner: the card goes transparent while it is held.
-SceneObject& HideButton(SceneObject& card, std::function<void()> down, std::function<void()> up) {
+SceneObject& HideButton(SceneObject& card, TeacherCardPopup& popup) {
     Image& eye = CreateImage(card, "HideButton", Color::White(), LoadSprite("art/ui/eye.svg"));
     eye.SetPreserveAspect(true);
     RectTransform::Of(eye.Owner()).Place({0, 1}, {90, 90}, {30, -25}, {0, 1});
-    auto& hold = eye.Owner().AddComponent<HoldToPeek>();
-    hold.onDown = std::move(down);
-    hold.onUp = std::move(up);
+    eye.Owner().AddComponent<HoldToHide>().popup = &popup;
+    popup.hideButton = &eye.Owner();
     return eye.Owner();
 }
 
@@ -84,35 +82,6 @@ VerticalLayoutGroup& Stack(SceneObject& card, const char* name, float top, float
     stack.SetControlChildWidth(true);
     stack.SetControlChildHeight(false);
     return stack;
-}
-
-SceneObject* Row(SceneObject& parent, bool rate) {
-    Image& row = Rounded(parent, rate ? "RateRow" : "ChangeRow", kSoftGrey);
-    RectTransform::Of(row.Owner()).SetSizeDelta({kInner, kRowHeight - 12});
-    row.SetRaycastTarget(false);
-    auto& holder = row.Owner().AddComponent<MapResultHolder>();
-    Image& icon = CreateImage(row.Owner(), "Icon", Color::White());
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    RectTransform::Of(icon.Owner()).Place({0, 0.5f}, {72, 72}, {20, 0}, {0, 0.5f});
-    holder.resultIcon = &icon;
-    auto label = [&](const char* name, float left, float width, HAlign align) -> Text& {
-        Text& t = CreateText(row.Owner(), name, "");
-        style::Apply(t, style::bodyText.Sized(36));
-        t.SetWeight(FontWeight::Bold);
-        t.SetAlignment(align, VAlign::Middle);
-        t.SetWrap(false);
-        t.SetRaycastTarget(false);
-        RectTransform::Of(t.Owner()).Place({0, 0.5f}, {width, kRowHeight - 12}, {left, 0}, {0, 0.5f});
-        return t;
-    };
-    if (rate) {
-        holder.valueText = &label("Value", 110, kInner - 130, HAlign::Left);
-    } else {
-        holder.impactedValueText = &label("Change", 110, 330, HAlign::Left);
-        holder.valueText = &label("Value", 440, kInner - 460, HAlign::Right);
-    }
-    return &row.Owner();
 }
 
 }  // namespace
@@ -136,9 +105,6 @@ SceneObject* BuildMapAnswerStrip(SceneObject& parent) {
     return &strip;
 }
 
-SceneObject* BuildMapChangeRow(SceneObject& parent) { return Row(parent, false); }
-SceneObject* BuildMapRateRow(SceneObject& parent) { return Row(parent, true); }
-
 SceneObject* BuildMapQnAPopup(SceneObject& parent) {
     constexpr float kPortraitTop = kPopupTitleBarHeight + 30;
     constexpr float kNameTop = kPortraitTop + kPortrait + 10;
@@ -148,8 +114,7 @@ SceneObject* BuildMapQnAPopup(SceneObject& parent) {
     auto& popup = card.root->AddComponent<MapQnAPopup>();
     popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
     popup.titleText = card.title;
-    popup.hideButton = &HideButton(*card.card, [&popup] { popup.HideOnClickDown(); },
-                                   [&popup] { popup.ShowClickUp(); });
+    HideButton(*card.card, popup);
     popup.teacherIcon = &Portrait(*card.card, kPortraitTop);
     popup.playerName = &CentredLabel(*card.card, "PlayerName", style::bodyText.Colored(style::secondaryColor), kNameTop,
                                      {kInner, kNameHeight});
@@ -176,35 +141,26 @@ SceneObject* BuildMapQnARewards(SceneObject& parent) {
     auto& popup = card.root->AddComponent<MapQnARewards>();
     popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
     popup.titleText = card.title;
-    HideButton(*card.card, [&popup] { popup.HideOnClickDown(); }, [&popup] { popup.ShowClickUp(); });
+    HideButton(*card.card, popup);
     popup.teacherIcon = &Portrait(*card.card, kPortraitTop);
     popup.playerName = &CentredLabel(*card.card, "PlayerName", style::bodyText.Colored(style::secondaryColor), kNameTop,
                                      {kInner, kNameHeight});
     popup.ansDiscriptionText = &CentredLabel(*card.card, "Description", style::bodyText.Sized(38), kDescriptionTop,
                                              {kInner, kDescriptionHeight});
     popup.container = &Stack(*card.card, "Container", kRowsTop, 12).Owner();
-    popup.resultPatch1 = BuildMapChangeRow;
-    popup.resultPatch2 = BuildMapRateRow;
-    popup.iqIcon = LoadSprite("art/ui/icon_iq.svg");
-    popup.personaIcon = LoadSprite("art/ui/icon_persona.svg");
-    popup.skillIcon = LoadSprite("art/ui/icon_skill.svg");
-    popup.incomeIcon = LoadSprite("art/ui/icon_income.svg");
-    popup.enrollIcon = LoadSprite("art/ui/icon_enroll.svg");
-    popup.perstigeIcon = LoadSprite("art/ui/icon_prestige.svg");
-    popup.enrollTotalIcon = LoadSprite("art/ui/icon_enroll_total.svg");
-    popup.incomeTotalIcon = LoadSprite("art/ui/icon_cash_total.svg");
+    // The school's outcome rows.
+    popup.resultPatch1 = BuildChangeRow;
+    popup.resultPatch2 = BuildRateRow;
+    LoadOutcomeIcons(popup);
     popup.okButton = &AddCardButton(*card.card, "OkButton", "OK", 50);
     popup.card = card.card;
     popup.cardHeightAboveRows = kRowsTop;
     popup.cardMarginBelowRows = kBelowRows;
-    popup.rowHeight = kRowHeight;
     return card.root;
 }
 
 std::vector<SceneTemplate> MapQnAPartTemplates() {
-    return {{"evenMsgTemplate", BuildMapAnswerStrip},
-            {"resultPatch1", BuildMapChangeRow},
-            {"resultPatch2", BuildMapRateRow}};
+    return {{"MapAnswerHolder", BuildMapAnswerStrip}};
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the building events: the event popup with its answer strips, and the
-// outcome popup with its two kinds of row.
+// outcome popup, whose rows are the school's outcome rows.
 #include <vector>
 
 #include "game/scene/SceneTemplates.h"
@@ -14,10 +14,8 @@ namespace game {
 engine::SceneObject* BuildMapQnAPopup(engine::SceneObject& parent);
 engine::SceneObject* BuildMapAnswerStrip(engine::SceneObject& parent);
 engine::SceneObject* BuildMapQnARewards(engine::SceneObject& parent);
-engine::SceneObject* BuildMapChangeRow(engine::SceneObject& parent);
-engine::SceneObject* BuildMapRateRow(engine::SceneObject& parent);
 
-// The strips and rows, by the names of the fields that hold them.
+// The answer strip, by the name of its component.
 std::vector<SceneTemplate> MapQnAPartTemplates();
 
 }  // namespace game

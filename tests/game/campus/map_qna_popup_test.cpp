@@ -235,29 +235,4 @@ TEST(MapQnATextsTest, AmountsAreColouredBySign) {
     for (const auto& c : cases) EXPECT_EQ(ApplyColorToValues(c.text), c.coloured) << c.text;
 }
 
-TEST(MapQnATextsTest, RowsFollowTheSchoolsOutcomeWordings) {
-    SubjectStatsNQnAData t;
-    t.iQ = 95;
-    t.skill = 50;
-    t.incomePerSec = 2.5f;
-    t.enrollPerSec = 1.5f;
-    ResultnReward r;
-    r.iQReward = 10;
-    r.skillReward = -3;
-    r.cashTotalImpact = 800;
-    r.incomePerSec = -0.5f;
-    r.enrollPerSec = 0.25f;
-    const OutcomeColors colors{engine::Color::FromRgb(0x2EAA4A), engine::Color::FromRgb(0xE04848),
-                               engine::Color::FromRgb(0x8A5A2B)};
-    const auto rows = OutcomeRows(t, r, {500, 0, 0}, colors);
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0].change, "<color=#2EAA4A> +10 IQ</color>");
-    EXPECT_EQ(rows[0].value, "<color=#8A5A2B>IQ points : </color> <color=#2EAA4A>105");
-    EXPECT_EQ(rows[1].change, "<color=#E04848>-3 Skill</color>");
-    EXPECT_EQ(rows[2].value, "<color=#8A5A2B>Total Cash : </color> <color=#2EAA4A>$1.3K");
-    EXPECT_EQ(rows[3].value, "<color=#E04848> $2/s <color=black>>> </color> <color=#E04848>$1.5/s");
-    EXPECT_EQ(rows[4].value, "<color=#2EAA4A>1.5/s <color=#8A5A2B>>> </color> <color=#2EAA4A>1.75/s");
-    EXPECT_TRUE(rows[3].rate && rows[4].rate && !rows[2].rate);
-}
-
 }  // namespace
