@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/campus/BuildingHandler.h"
-#include "game/campus/MapQnATexts.h"
 #include "game/campus/model/CampusRules.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
@@ -112,7 +112,7 @@ void BuilderHirePopup::Init(BuildingHandler* building) {
 
     Require(titleText, "BuilderHirePopup.titleText").SetText(record.buildingName);
     if (teacher) {
-        Require(playerName, "BuilderHirePopup.playerName").SetText(map_qna::PrincipalName(*teacher));
+        Require(playerName, "BuilderHirePopup.playerName").SetText(IsPrincipalRecord(*teacher) ? "Principal" : PersonName(*teacher));
         Require(teacherIcon, "BuilderHirePopup.teacherIcon").SetSprite(TeacherPortrait(Avatars(), *teacher));
     }
     Require(QuestionText, "BuilderHirePopup.QuestionText").SetText(record.builderQuestion);
