@@ -22,7 +22,7 @@ How the game earns, as modelled here:
     refilled from the kind's catalogue record (the outcome boosts of the seat are lost).
 
 Usage:
-  balance_sim.py [--outline PATH] [--catalogue PATH] [--runs N] [--seed S] [--markdown]
+  balance_sim.py [--outline PATH] [--catalogue PATH] [--scene PATH] [--runs N] [--seed S] [--markdown]
 """
 
 import argparse
@@ -35,6 +35,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUTLINE = os.path.join(HERE, '..', 'assets', 'story', 'outline.md')
+DEFAULT_SCENE = os.path.join(HERE, '..', 'assets', 'scene.json')
 
 # --- calendar -------------------------------------------------------------------------
 
@@ -500,6 +501,68 @@ class School:
         self.mark('end of pass')
 
 
+# --- the campus ------------------------------------------------------------------------
+# A staffed building adds incomePerSec[level] to the school rate r, and every cash event
+# credits r: in the school area that is (n + 1) x the building's income per second. On the
+# map the teachers do not earn; every building with a builder credits incomePerSec[0] and
+# raises a cash event (+r) once a second while the map clock runs.
+
+def read_campus(path):
+    with open(path) as f:
+        mm = json.load(f)['mapManager']
+    table = mm['hireAndPrestigeValues']
+    heads = {t['buildingHead']: t['subjectStatdnQnAData'] for t in mm['buildingManager']}
+    times = {b['buildingType']: b['buildTimeList'] for b in mm['buildings']}
+
+    def head_price(kind):
+        st = heads[kind]
+        mean = int((st['iQ'] + st['persona'] + st['skill']) / 3)
+        return next(row['hireCost'] for row in table if row['minRange'] <= mean <= row['maxRange'])
+
+    out = []
+    for b in mm['buildingDatas']:
+        if b['isBought']:
+            continue
+        t = b['buildingType']
+        out.append({'name': b['buildingName'], 'unlock': b['unlockCost'], 'builder': b['cost'][1],
+                    'build': times[t][1], 'head': head_price(t), 'staffed': b['incomePerSec'][1],
+                    'map': b['incomePerSec'][0], 'slots': b['cost'][1] + b['cost'][2],
+                    'full': b['incomePerSec'][b['facaltyCount']]})
+    return out
+
+
+def campus_rows(campus, n, r):
+    """Per building bought with the middle builder and one head: what it costs and how
+    many seconds of the school area (n figures, rate r) pay it back."""
+    rows = []
+    for b in campus:
+        price = b['builder'] + b['head']
+        per_sec = (n + 1) * b['staffed']
+        rows.append((b, price, per_sec, price / per_sec, b['slots'] / ((n + 1) * (b['full'] - b['staffed']))))
+    return rows
+
+
+def print_campus(campus, marks, markdown):
+    for key in ('campus', 'grade 12'):
+        if key not in marks:
+            continue
+        clock, _, _, cash, _, crate, _, n = marks[key]
+        r = crate / (n + 1)
+        print(f'\ncampus at {key} (play {fmt_time(clock)}, cash {cash:,.0f}, {n} figures, r {r:.0f} $/s):')
+        if markdown:
+            print('| Building | Unlock | Builder (middle) | Build | Head | Staffed +$/s in school | Pays back | '
+                  'Two more slots pay back |')
+            print('|---|---:|---:|---:|---:|---:|---:|---:|')
+        for b, price, per_sec, back, slots in campus_rows(campus, n, r):
+            if markdown:
+                print(f"| {b['name']} | {b['unlock']:,.0f} | {b['builder']:,} | {fmt_time(b['build'])} | "
+                      f"{b['head']:,} | {per_sec:,.0f} | {fmt_time(back)} | {fmt_time(slots)} |")
+            else:
+                print(f"  {b['name']:16s} unlock {b['unlock']:>8,.0f}  builder {b['builder']:>7,} "
+                      f"({fmt_time(b['build'])})  head {b['head']:>6,}  +{per_sec:>6,.0f} $/s  "
+                      f"pays back in {fmt_time(back)}, two more slots in {fmt_time(slots)}")
+
+
 def fmt_time(sec):
     return f'{int(sec // 60)}:{int(sec % 60):02d}'
 
@@ -511,6 +574,7 @@ def main():
     ap.add_argument('--runs', type=int, default=300)
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--markdown', action='store_true', help='print tables for the sheet')
+    ap.add_argument('--scene', default=DEFAULT_SCENE, help='the scene values with the campus')
     args = ap.parse_args()
 
     rows = read_outline(args.outline)
@@ -561,6 +625,7 @@ def main():
     print(f'  salaries paid {ref.salaries_paid:,.0f} of gross {ref.gross:,.0f} '
           f'({100 * ref.salaries_paid / max(1, ref.gross):.1f} %), '
           f'missed {ref.salaries_missed:,.0f}, lowest cash {ref.min_cash:,.0f}')
+    print_campus(read_campus(args.scene), ref.marks, args.markdown)
 
     for policy in ('sensible', 'random', 'thrifty'):
         res = {'section heads': [], 'campus': [], 'grade 12': [], 'end of pass': []}

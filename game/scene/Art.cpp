@@ -8,17 +8,15 @@
 
 namespace game::art {
 
-engine::SpriteRef Pill() {
+engine::SpriteRef Sliced(const std::string& path, float border) {
     engine::SpriteOptions o;
-    o.border = {30, 30, 30, 30};
-    return engine::LoadSprite("art/ui/pill.svg", o);
+    o.border = {border, border, border, border};
+    return engine::LoadSprite(path, o);
 }
 
-engine::SpriteRef Panel() {
-    engine::SpriteOptions o;
-    o.border = {44, 44, 44, 44};
-    return engine::LoadSprite("art/ui/panel.svg", o);
-}
+engine::SpriteRef Pill() { return Sliced("art/ui/pill.svg", 30); }
+
+engine::SpriteRef Panel() { return Sliced("art/ui/panel.svg", 44); }
 
 void PillImage(engine::Image& image, engine::Color color, float across) {
     image.SetSprite(Pill());

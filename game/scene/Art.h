@@ -1,6 +1,8 @@
 #pragma once
 // The shared pieces of the interface's art (the palette is the game's style,
 // game/interface/Style.h).
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Sprite.h"
 
@@ -11,6 +13,8 @@ class SceneObject;
 
 namespace game::art {
 
+// The picture at `path`, sliced `border` of its pixels in from every edge.
+engine::SpriteRef Sliced(const std::string& path, float border);
 // A white pill (round ends at any length), sliced for stretching.
 engine::SpriteRef Pill();
 // A white rounded panel, sliced for stretching.

@@ -13,11 +13,13 @@
 #include "engine/world/SpriteLoader.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/camera/CameraController.h"
+#include "game/campus/MapTimeManager.h"
 #include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/BottomHUD.h"
 #include "game/scene/Art.h"
 #include "game/scene/CalendarPill.h"
+#include "game/scene/CampusMap.h"
 #include "game/scene/SectionArea.h"
 #include "game/scene/TopBar.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -190,6 +192,10 @@ BottomHUD& BuildBottomBar(GameplayScreenHandler& gameplayScreen, CameraControlle
     // The school calendar's display fades with its canvas.
     if (SceneObject* display = screen.Find(kCalendarCanvasName))
         hud.mainGameTimerCanvasGroup = &display->AddComponent<CanvasGroup>();
+    if (SceneObject* display = screen.Find(kMapCalendarCanvasName))
+        hud.mapGameTimerCanvasGroup = &display->AddComponent<CanvasGroup>();
+    if (hud.mapGameTimerCanvasGroup)
+        if (auto* clock = screen.GetComponent<MapTimeManager>()) clock->display = hud.mapGameTimerCanvasGroup;
     hud.zoomObject = screen.Find("CameraControls/ZoomControls");
     hud.recenterObject = screen.Find("CameraControls/RecenterButton");
     hud.recenterButton = hud.recenterObject ? hud.recenterObject->GetComponent<Button>() : nullptr;

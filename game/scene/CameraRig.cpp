@@ -18,6 +18,7 @@
 #include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
+#include "game/scene/CampusMap.h"
 #include "game/shell/GameplayScreenHandler.h"
 
 namespace game {
@@ -53,9 +54,6 @@ void Apply(CameraController& c, const CameraValues& v) {
     c.lastMapZoom = v.lastMapZoom;
 }
 
-using art::DropShadow;
-using art::PillImage;
-
 Text& Mark(SceneObject& parent, const char* name, const char* text, float anchorY, float y) {
     Text& mark = CreateText(parent, name, text, 60);
     mark.SetWeight(FontWeight::Black);
@@ -70,7 +68,7 @@ Text& Mark(SceneObject& parent, const char* name, const char* text, float anchor
 // farthest at the bottom.
 Slider& BuildZoomSlider(SceneObject& zoomControls) {
     Image& back = CreateImage(zoomControls, "Background", Color::White());
-    PillImage(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
+    art::PillImage(back, Color::FromRgb(0xFFFFFF, 0.92f), kControlWidth);
     RectTransform::Of(back.Owner()).Stretch();
     art::DropShadow(back.Owner());
     Mark(zoomControls, "ZoomIn", "+", 1, -kMarkHeight / 2 - 8);
@@ -78,12 +76,12 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
 
     SliderParts parts = CreateSlider(zoomControls, "ZoomSlider", SliderDirection::TopToBottom);
     RectTransform::Of(parts.slider->Owner()).Place({0.5f, 0.5f}, {kControlWidth, kSliderHeight});
-    PillImage(*parts.background, style::inactiveColor, kTrackWidth);
+    art::PillImage(*parts.background, style::inactiveColor, kTrackWidth);
     RectTransform::Of(parts.background->Owner())
         .Stretch((kControlWidth - kTrackWidth) / 2, 0, (kControlWidth - kTrackWidth) / 2, 0);
     // The fill would only repeat the handle's place.
     parts.fillArea->SetActive(false);
-    PillImage(*parts.handle, style::accentColor, kHandleSize);
+    art::PillImage(*parts.handle, style::accentColor, kHandleSize);
     RectTransform::Of(parts.handle->Owner()).SetSizeDelta({-(kControlWidth - kHandleSize), kHandleSize});
     art::DropShadow(parts.handle->Owner());
     return *parts.slider;
@@ -92,7 +90,7 @@ Slider& BuildZoomSlider(SceneObject& zoomControls) {
 void BuildRecentreButton(SceneObject& canvas) {
     ButtonParts parts = CreateButton(canvas, "RecenterButton", "", style::accentColor);
     SceneObject& button = parts.button->Owner();
-    PillImage(*parts.face, style::accentColor, kRecentreSize);
+    art::PillImage(*parts.face, style::accentColor, kRecentreSize);
     parts.label->Owner().SetActive(false);
     RectTransform::Of(button)
         .Place({1, 0.5f}, {kRecentreSize, kRecentreSize},
@@ -101,18 +99,6 @@ void BuildRecentreButton(SceneObject& canvas) {
     Image& icon = CreateImage(button, "Icon", Color::White(), LoadSprite("art/ui/recenter.svg"));
     icon.SetRaycastTarget(false);
     RectTransform::Of(icon.Owner()).Place({0.5f, 0.5f}, {72, 72});
-}
-
-// The campus's ground stands in the world until the campus brings its own: the camera's
-// map view needs an area to keep to. Far from the school, so it is never seen from there.
-SpriteRenderer& BuildMapGround(SceneObject& gameplayScreen) {
-    SceneObject* map = gameplayScreen.CreateChild("MapArea");
-    map->SetLocalPosition({0, -200});
-    auto& ground = map->AddComponent<SpriteRenderer>();
-    ground.drawSize = Vec2{80, 80};
-    ground.color = Color::FromRgb(0xCDEBB0);
-    ground.SetSortingOrder(-100);
-    return ground;
 }
 
 }  // namespace
@@ -130,10 +116,12 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     Apply(controller, v);
     controller.mainCamera = &camera;
     controller.spriteRenderer = handler.gameAreaObj->GetComponent<SpriteRenderer>();
-    controller.mapSpriteRenderer = &BuildMapGround(gameplayScreen);
+    // The campus's ground, built with the gameplay screen, bounds the camera on the map.
+    SceneObject* mapArea = gameplayScreen.Find(kMapAreaName);
+    controller.mapSpriteRenderer = mapArea ? mapArea->GetComponent<SpriteRenderer>() : nullptr;
     // The controller starts on the map, so the camera starts there too: the bottom bar's
     // first switch to the school then keeps the map's view as the map's.
-    cameraObject->SetLocalPosition(controller.mapSpriteRenderer->Owner().Position());
+    if (mapArea) cameraObject->SetLocalPosition(mapArea->Position());
     camera.orthographicSize = v.lastMapZoom;
     rig->AddComponent<PlayerInterection>();
 

@@ -1,6 +1,5 @@
 #include "game/scene/DataSets.h"
 
-#include <filesystem>
 
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
@@ -44,10 +43,8 @@ SceneValues BuildDataSets(engine::SceneObject& parent, Main& main) {
     main.characterAvatarAsset = &avatars;
 
     auto& buildingEvents = data->AddComponent<MapQnAData>();
-    // The campus's events are authored with the campus; until then the set is empty.
-    std::string eventsFile = AssetPaths::Resolve(content_files::kBuildingEvents);
-    if (std::filesystem::exists(eventsFile))
-        Report(buildingEvents.Load(eventsFile, error), "building events", error);
+    Report(buildingEvents.Load(AssetPaths::Resolve(content_files::kBuildingEvents), error), "building events",
+           error);
     main.mapQnAData = &buildingEvents;
 
     SceneValues values;

@@ -6,6 +6,7 @@
 #include "game/content/values/SceneValues.h"
 #include "game/interface/panels/FigurePopups.h"
 #include "game/scene/CalendarPill.h"
+#include "game/scene/CampusMap.h"
 #include "game/scene/SchoolArea.h"
 #include "game/scene/SectionArea.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -29,6 +30,7 @@ GameplayScreenHandler& BuildGameplayScreen(SceneObject& parent, const SceneValue
     area->SetActive(false);
     handler.gameAreaObj = area;
     handler.dateTimeManager = &BuildCalendar(*screen, values.dateTimeManager);
+    handler.mapTimeManager = BuildCampusMap(*screen, values).clock;
     BuildSectionArea(*screen, values);
     screen->SetActive(false);
     return handler;

@@ -227,14 +227,7 @@ SceneObject* BuildRewardPopup(SceneObject& parent) {
     popup.container = &Stack(*card.card, "Rows", rowsTop).Owner();
     popup.resultPatch1 = BuildChangeRow;
     popup.resultPatch2 = BuildRateRow;
-    popup.iqIcon = LoadSprite("art/ui/icon_iq.svg");
-    popup.personaIcon = LoadSprite("art/ui/icon_persona.svg");
-    popup.skillIcon = LoadSprite("art/ui/icon_skill.svg");
-    popup.incomeIcon = LoadSprite("art/ui/icon_income.svg");
-    popup.enrollIcon = LoadSprite("art/ui/icon_enroll.svg");
-    popup.perstigeIcon = LoadSprite("art/ui/icon_prestige.svg");
-    popup.enrollTotalIcon = LoadSprite("art/ui/icon_enroll_total.svg");
-    popup.incomeTotalIcon = LoadSprite("art/ui/icon_cash_total.svg");
+    LoadOutcomeIcons(popup);
     popup.okButton = &AddCardButton(*card.card, "OkButton", "OK", 50);
     popup.card = card.card;
     popup.cardHeightAboveRows = rowsTop;

@@ -1,5 +1,7 @@
 #include "game/scene/SceneTemplates.h"
 
+#include "game/scene/CampusPopups.h"
+#include "game/scene/MapQnATemplates.h"
 #include "game/scene/LifeEventTemplates.h"
 #include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/ProfilePopupTemplate.h"
@@ -11,7 +13,7 @@
 namespace game {
 
 std::vector<PopupTemplate> PopupTemplates() {
-    return {
+    std::vector<PopupTemplate> all = {
         {PopupType::message, BuildMessagePopup},
         {PopupType::teacherSelectionPopup, BuildTeacherSelectionPopup},
         {PopupType::teacherLifeEventPopup, BuildLifeEventPopup},
@@ -23,7 +25,11 @@ std::vector<PopupTemplate> PopupTemplates() {
         {PopupType::settings, BuildSettingsForm},
         {PopupType::consent, BuildConsentPopup},
         {PopupType::nameChangePopup, BuildNameChangePopup},
+        {PopupType::MapQnAPopup, BuildMapQnAPopup},
+        {PopupType::MapQnARewards, BuildMapQnARewards},
     };
+    for (auto& t : CampusPopupTemplates()) all.push_back(std::move(t));
+    return all;
 }
 
 std::vector<SceneTemplate> SceneTemplates() {
@@ -31,6 +37,8 @@ std::vector<SceneTemplate> SceneTemplates() {
     for (auto& popup : PopupTemplates()) all.push_back({PopupTypeName(popup.popupType), popup.build});
     for (auto& t : SchoolTemplates()) all.push_back(std::move(t));
     for (auto& t : SectionTemplates()) all.push_back(std::move(t));
+    for (auto& t : CampusTemplates()) all.push_back(std::move(t));
+    for (auto& t : MapQnAPartTemplates()) all.push_back(std::move(t));
     for (auto& t : LifeEventPartTemplates()) all.push_back(std::move(t));
     return all;
 }

@@ -27,6 +27,8 @@ struct SectionArea {
     engine::CanvasGroup* group = nullptr;
 };
 
+// A picker row (the section heads' and the campus's pickers share it).
+engine::SceneObject* BuildTeacherSelectionRow(engine::SceneObject& parent);
 // The picker's row, for the scene's template table.
 std::vector<SceneTemplate> SectionTemplates();
 

@@ -25,12 +25,6 @@ constexpr float kCardWidth = 380;
 constexpr float kCardHeight = 560;
 constexpr float kPortrait = 260;
 
-SpriteRef Sliced(const char* path, float border) {
-    SpriteOptions o;
-    o.border = {border, border, border, border};
-    return LoadSprite(path, o);
-}
-
 Text& Label(SceneObject& parent, const char* name, const std::string& text, const style::TextStyle& look,
             float y, float height) {
     Text& label = CreateText(parent, name, text);
@@ -79,11 +73,11 @@ Card BuildCard(SceneObject& popupCard, const char* name, const char* caption, fl
 
 SceneObject* BuildTeacherSelectionPopup(SceneObject& parent) {
     PopupCard card = BuildPopupCard(parent, "TeacherSelectionPopup", kHeight, "Choose your principal");
-    const SpriteRef inactiveCard = Sliced("art/ui/card_inactive.svg", 44);
+    const SpriteRef inactiveCard = art::Sliced("art/ui/card_inactive.svg", 44);
     Card male = BuildCard(*card.card, "MaleTeacher", "Male", -(kCardWidth / 2 + 20), inactiveCard);
     Card female = BuildCard(*card.card, "FemaleTeacher", "Female", kCardWidth / 2 + 20, inactiveCard);
 
-    const SpriteRef inactiveButton = Sliced("art/ui/button_inactive.svg", 30);
+    const SpriteRef inactiveButton = art::Sliced("art/ui/button_inactive.svg", 30);
     Button& next = AddCardButton(*card.card, "ContinueButton", "Continue", 60);
     ColorBlock colors = next.Colors();
     colors.disabled = Color::White();  // the inactive sprite already says so
@@ -106,9 +100,9 @@ SceneObject* BuildTeacherSelectionPopup(SceneObject& parent) {
     popup.continueBtn = &next;
     popup.continueBtnOutLine = &outline;
     popup.continueBtnSprite = face;
-    popup.btnActiveSprite = Sliced("art/ui/button_active.svg", 30);
+    popup.btnActiveSprite = art::Sliced("art/ui/button_active.svg", 30);
     popup.btnInActiveSprite = inactiveButton;
-    popup.activeBg = Sliced("art/ui/card_active.svg", 44);
+    popup.activeBg = art::Sliced("art/ui/card_active.svg", 44);
     popup.inActiveBg = inactiveCard;
     return card.root;
 }

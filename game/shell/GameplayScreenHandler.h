@@ -37,6 +37,7 @@ public:
     void DeclareReferences(ReferenceList& list) const override {
         list.Add("gameAreaObj", gameAreaObj);
         list.Add("dateTimeManager", dateTimeManager);
+        list.Add("mapTimeManager", mapTimeManager);
     }
 };
 

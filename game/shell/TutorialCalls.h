@@ -11,12 +11,14 @@ namespace game::tutorial_calls {
 inline engine::Event<> QnATutirial;
 // The main tutorial, once the principal has been chosen.
 inline engine::Event<> ShowMainTutorial;
+// The section-head and campus-map lessons, started by the top bar as the enrolment grows.
+inline engine::Event<> ShowSectionTutorial;
+inline engine::Event<> ShowMapTutorial;
+// The core lesson, after the first building event a new player answers.
+inline engine::Event<> ShowCoreTutorial;
 // The player chose the first answer of a new game.
 inline engine::Event<> ShowResultTutorial;
 // The player accepted the first outcome of a new game.
 inline engine::Event<> ShowEndQnATutorial;
-// The section-head and campus-map lessons, started by the top bar as the enrolment grows.
-inline engine::Event<> ShowSectionTutorial;
-inline engine::Event<> ShowMapTutorial;
 
 }  // namespace game::tutorial_calls

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "game/campus/model/CampusLayout.h"
 #include "tools/validate/Checks.h"
 
 using namespace tools;
@@ -38,11 +39,62 @@ std::shared_ptr<SubjectStatsNQnAData> Kind(Teacher t, SchoolCatagory c, bool pri
     return k;
 }
 
+std::shared_ptr<TeachersData> Person(int age, std::shared_ptr<SubjectStatsNQnAData> stats = nullptr) {
+    auto t = std::make_shared<TeachersData>();
+    t->Info = std::make_shared<CharacterDetails>(CharacterDetails{"Crew", age, Gender::Male});
+    t->subjectStatdnQnAData = std::move(stats);
+    return t;
+}
+
+// Every building of the map for sale but the elementary school, which starts built.
+void AddGoodCampus(ContentSet& s) {
+    auto& map = s.scene.mapManager;
+    map.hireAndPrestigeValues = {{-100, 0, 1, 100}, {1, 100, 2, 200}};
+    for (const auto& site : kCampusSites) {
+        const bool bought = site.buildingType == BuildingType::elementarySchool;
+        auto r = std::make_shared<BuildingData>();
+        r->buildingType = site.buildingType;
+        r->builder = Person(bought ? 40 : 0);
+        r->buildingName = r->builderTitle = r->builderQuestion = "text";
+        r->facaltyCount = 3;
+        r->level = 1;
+        r->unlockCost = 100;
+        r->isBought = r->isUnlockPopupShown = bought;
+        r->cost = {1, 2, 3};
+        r->incomePerSec = {1, 2, 3, 4};
+        map.buildingDatas.push_back(r);
+
+        BuildingHandlerValues b;
+        b.buildingType = site.buildingType;
+        b.isBought = bought;
+        for (int i = 0; i < 3; ++i) {
+            auto stats = std::make_shared<SubjectStatsNQnAData>();
+            stats->QnAList = {Event(0, 1, 0)};
+            stats->QnAList[0]->answers[0] = "IQ 60, skill 70, persona 65, salary 300";
+            b.builderList.push_back(Person(0, stats));
+            b.buildTimeList.push_back(30.0f * i);
+        }
+        map.buildings.push_back(b);
+
+        auto head = Person(0, std::make_shared<SubjectStatsNQnAData>());
+        head->buildingHead = site.buildingType;
+        map.buildingManager.push_back(head);
+
+        auto events = std::make_shared<BuildingQnAData>();
+        events->buildingType = site.buildingType;
+        auto q = std::make_shared<BuildingQnA>();
+        q->answers = {"yes", "no"};
+        q->resultsNrewards = {std::make_shared<ResultnReward>(), std::make_shared<ResultnReward>()};
+        events->QnAList = {q};
+        s.buildingEvents.buildingQnAList.push_back(events);
+    }
+}
+
 // A catalogue that passes every check: principals own 1..340 as plain events.
 ContentSet GoodSet() {
     ContentSet s;
     s.dir = "assets";
-    s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = true;
+    s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = s.hasBuildingEvents = true;
     s.scene.dateTimeManager.incrementFrequency = 0.375f;
     s.scene.teacherManager.hireAndEnrollValues = {{-100, 100, 1, 1}};
     for (int p = 0; p < 2; ++p) {
@@ -72,6 +124,7 @@ ContentSet GoodSet() {
     s.avatars.allBuilderAvatar = {avatar(1, Gender::Male), avatar(2, Gender::Female)};
     s.avatars.principaMaleAvater = avatar(100, Gender::Male);
     s.avatars.principaFemaleAvater = avatar(101, Gender::Female);
+    AddGoodCampus(s);
     return s;
 }
 
@@ -80,6 +133,7 @@ std::vector<Problem> CheckAll(const ContentSet& s) {
     CheckCatalogue(s, p);
     CheckPeopleAndAvatars(s, p);
     CheckSceneValues(s, p);
+    CheckCampus(s, p);
     WalkStory(s, p);
     return p;
 }
@@ -218,6 +272,114 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
     for (const auto& c : cases) {
         ContentSet s = GoodSet();
         // Deep enough: the fixture's records are fresh per call.
+        c.breakIt(s);
+        auto problems = CheckAll(s);
+        EXPECT_TRUE(Mentions(problems, c.fragment)) << c.name << "\n" << All(problems);
+    }
+}
+
+TEST(ValidateTest, EachBrokenCampusRuleIsReportedWithItsBuilding) {
+    struct Case {
+        const char* name;
+        std::function<void(ContentSet&)> breakIt;
+        const char* fragment;
+    };
+    auto record = [](ContentSet& s, BuildingType t) -> BuildingData& {
+        for (auto& r : s.scene.mapManager.buildingDatas)
+            if (r->buildingType == t) return *r;
+        throw std::logic_error("no record");
+    };
+    auto building = [](ContentSet& s, BuildingType t) -> BuildingHandlerValues& {
+        for (auto& b : s.scene.mapManager.buildings)
+            if (b.buildingType == t) return b;
+        throw std::logic_error("no building");
+    };
+    auto map = [](ContentSet& s) -> MapManagerValues& { return s.scene.mapManager; };
+    const Case cases[] = {
+        {"building without a record",
+         [&](ContentSet& s) {
+             std::erase_if(map(s).buildingDatas, [](auto& r) { return r->buildingType == BuildingType::library; });
+         },
+         "mapManager.buildingDatas: no record for the map's library"},
+        {"building without builders",
+         [&](ContentSet& s) {
+             std::erase_if(map(s).buildings, [](auto& b) { return b.buildingType == BuildingType::cafe; });
+         },
+         "mapManager.buildings: no builders for the map's cafe"},
+        {"builder without a person", [&](ContentSet& s) { record(s, BuildingType::hospital).builder->Info.reset(); },
+         "hospital: needs a builder with a person"},
+        {"placeholder builder with an age", [&](ContentSet& s) { record(s, BuildingType::library).builder->Info->age = 30; },
+         "library: a building for sale needs a placeholder builder of age 0"},
+        {"bought building without its builder",
+         [&](ContentSet& s) { record(s, BuildingType::elementarySchool).builder->Info->age = 0; },
+         "elementarySchool: a building that starts bought needs its builder"},
+        {"bought building still under construction",
+         [&](ContentSet& s) { record(s, BuildingType::elementarySchool).isTimerRunning = true; },
+         "must start built"},
+        {"record and building disagree on bought",
+         [&](ContentSet& s) { building(s, BuildingType::auditorium).isBought = true; },
+         "auditorium: isBought differs"},
+        {"two builder prices", [&](ContentSet& s) { record(s, BuildingType::scinceLab).cost = {1, 2}; },
+         "scinceLab: cost needs 3 entries"},
+        {"slot price missing below the top level",
+         [&](ContentSet& s) { record(s, BuildingType::scinceLab).facaltyCount = 4; },
+         "scinceLab: cost needs 4 entries"},
+        {"income missing for the top level",
+         [&](ContentSet& s) { record(s, BuildingType::techBuilding).incomePerSec.pop_back(); },
+         "techBuilding: incomePerSec needs an entry for every level"},
+        {"level above the faculty", [&](ContentSet& s) { record(s, BuildingType::cafe).level = 4; },
+         "cafe: level must lie within 1 to facaltyCount"},
+        {"free unlock", [&](ContentSet& s) { record(s, BuildingType::playGround).unlockCost = 0; },
+         "playGround: unlockCost must be above 0"},
+        {"no head popup title", [&](ContentSet& s) { record(s, BuildingType::swimmingPool).builderTitle.clear(); },
+         "swimmingPool: has no builderTitle"},
+        {"two builders", [&](ContentSet& s) { building(s, BuildingType::footballGround).builderList.pop_back(); },
+         "footballGround: builderList needs three builder templates"},
+        {"two build times", [&](ContentSet& s) { building(s, BuildingType::footballGround).buildTimeList.pop_back(); },
+         "footballGround: buildTimeList needs three build times"},
+        {"builder answer with three numbers",
+         [&](ContentSet& s) {
+             building(s, BuildingType::sportsComplex).builderList[1]->subjectStatdnQnAData->QnAList[0]->answers[0] =
+                 "IQ 60, skill 70, salary 300";
+         },
+         "sportsComplex builderList[1]: the first answer must hold four numbers"},
+        {"builder without an event",
+         [&](ContentSet& s) { building(s, BuildingType::sportsComplex).builderList[2]->subjectStatdnQnAData->QnAList.clear(); },
+         "sportsComplex builderList[2]: needs a stats record whose first event has an answer"},
+        {"building without a head template",
+         [&](ContentSet& s) {
+             std::erase_if(map(s).buildingManager,
+                           [](auto& t) { return t->buildingHead == BuildingType::juniorSchool; });
+         },
+         "buildingManager juniorSchool: no head candidate template"},
+        {"price table with a gap", [&](ContentSet& s) { map(s).hireAndPrestigeValues[1].minRange = 5; },
+         "hireAndPrestigeValues: no row covers the mean stat 1 to 4"},
+        {"building without events",
+         [&](ContentSet& s) {
+             std::erase_if(s.buildingEvents.buildingQnAList,
+                           [](auto& l) { return l->buildingType == BuildingType::seniorSchool; });
+         },
+         "building_events.json: no event list for seniorSchool"},
+        {"empty event list", [&](ContentSet& s) { s.buildingEvents.buildingQnAList[4]->QnAList.clear(); },
+         "the event list is empty"},
+        {"second list of a type",
+         [&](ContentSet& s) {
+             s.buildingEvents.buildingQnAList.push_back(s.buildingEvents.buildingQnAList[0]);
+         },
+         "a second list for this type; only the first is used"},
+        {"answer without an outcome",
+         [&](ContentSet& s) { s.buildingEvents.buildingQnAList[3]->QnAList[0]->resultsNrewards.pop_back(); },
+         "buildingQnAList[3] cafe, QnAList[0]: fewer outcomes (1) than answers (2)"},
+        {"answer naming another amount",
+         [&](ContentSet& s) {
+             auto& q = *s.buildingEvents.buildingQnAList[5]->QnAList[0];
+             q.answers[1] = "Sell the old shelves (+$1200)";
+             q.resultsNrewards[1]->cashTotalImpact = 1000;
+         },
+         "answer 1 names +$1200 but its outcome changes the cash by 1000"},
+    };
+    for (const auto& c : cases) {
+        ContentSet s = GoodSet();
         c.breakIt(s);
         auto problems = CheckAll(s);
         EXPECT_TRUE(Mentions(problems, c.fragment)) << c.name << "\n" << All(problems);

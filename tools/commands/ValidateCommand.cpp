@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kHelpText =
     "Usage: school-tools validate [DIR]\n"
     "  checks the authored content of DIR (default: the game's assets): the catalogue,\n"
-    "  the people, the avatars and their art, and a walk through the story's first pass\n";
+    "  the people, the avatars and their art, the campus and its building events, and a\n"
+    "  walk through the story's first pass\n";
 
 bool LoadArt(const std::string& path, std::string& error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -47,6 +48,7 @@ int ValidateCommand(const Args& args) {
     CheckCatalogue(set, problems);
     CheckPeopleAndAvatars(set, problems);
     CheckSceneValues(set, problems);
+    CheckCampus(set, problems);
     CheckArt(set, LoadArt, problems);
     auto story = WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", FormatProblem(p).c_str());

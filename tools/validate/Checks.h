@@ -20,6 +20,15 @@ void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems
 // the section-head table covers every mean stat from -100 to 100.
 void CheckSceneValues(const ContentSet& set, std::vector<Problem>& problems);
 
+// The campus: a record, builders, a head template and an event list for every building
+// the map places; placeholder builders of age 0; prices and incomes for every level; four
+// numbers in every builder template's answer; a head price for every mean stat; an
+// outcome for every answer of the building events.
+void CheckCampus(const ContentSet& set, std::vector<Problem>& problems);
+
+// Sorted whole numbers as runs: {1, 2, 3, 7} gives "1 to 3" and "7".
+std::vector<std::string> Runs(const std::vector<int>& sorted);
+
 // Whether an art file loads; the tool passes a real image loader.
 using ArtLoader = std::function<bool(const std::string& path, std::string& error)>;
 // Every art file the avatars name, and every SVG under art/, exists and loads.

@@ -20,6 +20,7 @@ ContentSet ReadContent(const std::string& dir, std::vector<Problem>& problems) {
     read(set.PeoplePath(), set.people, set.hasPeople);
     read(set.AvatarsPath(), set.avatars, set.hasAvatars);
     read(set.ScenePath(), set.scene, set.hasScene);
+    read(set.BuildingEventsPath(), set.buildingEvents, set.hasBuildingEvents);
     return set;
 }
 

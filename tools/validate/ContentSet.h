@@ -6,6 +6,7 @@
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
 #include "game/content/ContentManifest.h"
+#include "game/content/MapQnAData.h"
 #include "game/content/values/SceneValues.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
 
@@ -26,13 +27,16 @@ struct ContentSet {
     game::PeopleFile people;
     game::AvatarFile avatars;
     game::SceneValues scene;
-    bool hasCatalogue = false, hasPeople = false, hasAvatars = false, hasScene = false;
+    game::BuildingEventsFile buildingEvents;
+    bool hasCatalogue = false, hasPeople = false, hasAvatars = false, hasScene = false,
+         hasBuildingEvents = false;
 
     std::string PathOf(std::string_view file) const { return dir + "/" + std::string(file); }
     std::string CataloguePath() const { return PathOf(game::content_files::kCatalogue); }
     std::string PeoplePath() const { return PathOf(game::content_files::kPeople); }
     std::string AvatarsPath() const { return PathOf(game::content_files::kAvatars); }
     std::string ScenePath() const { return PathOf(game::content_files::kSceneValues); }
+    std::string BuildingEventsPath() const { return PathOf(game::content_files::kBuildingEvents); }
 };
 
 // Reads every content file of `dir`; a file that is missing or does not parse is a

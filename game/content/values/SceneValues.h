@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/serial/Fields.h"
+#include "game/campus/model/BuildingData.h"
+#include "game/campus/model/HireAndPrestigeValue.h"
 #include "game/content/TeacherKind.h"
 #include "game/staff/model/HireAndEnroll.h"
 #include "game/staff/model/TeachersData.h"
@@ -74,6 +76,32 @@ struct ConstantsValues {
     std::string supportMail = "support@headofschool.example";
 };
 
+// One building on the campus map (by its type; where it stands is the map's layout). Its
+// three builder candidates: candidate i is made from builderList[i], takes
+// buildTimeList[i] seconds and costs cost[i] of the building's record.
+struct BuildingHandlerValues {
+    BuildingType buildingType = BuildingType::none;
+    // A building whose record starts as bought cannot be bought (nor announced).
+    bool isBought = false;
+    std::vector<std::shared_ptr<TeachersData>> builderList;
+    std::vector<float> buildTimeList;
+};
+
+// The campus: the initial building records (a saved list replaces them), the head
+// candidate templates (one per building type that takes heads), the heads' price table
+// and the buildings' builders.
+struct MapManagerValues {
+    std::vector<std::shared_ptr<BuildingData>> buildingDatas;
+    std::vector<std::shared_ptr<TeachersData>> buildingManager;
+    std::vector<HireAndPrestigeValue> hireAndPrestigeValues;
+    std::vector<BuildingHandlerValues> buildings;
+};
+
+// The campus map's own clock.
+struct MapTimeValues {
+    float incrementFrequency = 0.3f;  // seconds of running per map day
+};
+
 struct SceneValues {
     CalendarValues dateTimeManager;
     TeacherManagerValues teacherManager;
@@ -81,6 +109,8 @@ struct SceneValues {
     HierarchyManagerValues hierarchyManager;
     ConstantsValues constants;
     SectionHeadManagerValues sectionHeadManager;
+    MapManagerValues mapManager;
+    MapTimeValues mapTimeManager;
 };
 
 // A secure web address of a site without a path ("https://host"): what the maker's
@@ -168,6 +198,32 @@ struct engine::RecordFields<game::ConstantsValues> {
 };
 
 template <>
+struct engine::RecordFields<game::BuildingHandlerValues> {
+    static constexpr auto List() {
+        using B = game::BuildingHandlerValues;
+        return std::tuple{Field("buildingType", &B::buildingType), Field("isBought", &B::isBought),
+                          Field("builderList", &B::builderList), Field("buildTimeList", &B::buildTimeList)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::MapManagerValues> {
+    static constexpr auto List() {
+        using M = game::MapManagerValues;
+        return std::tuple{Field("buildingDatas", &M::buildingDatas), Field("buildingManager", &M::buildingManager),
+                          Field("hireAndPrestigeValues", &M::hireAndPrestigeValues),
+                          Field("buildings", &M::buildings)};
+    }
+};
+
+template <>
+struct engine::RecordFields<game::MapTimeValues> {
+    static constexpr auto List() {
+        return std::tuple{Field("incrementFrequency", &game::MapTimeValues::incrementFrequency)};
+    }
+};
+
+template <>
 struct engine::RecordFields<game::SceneValues> {
     static constexpr auto List() {
         return std::tuple{Field("dateTimeManager", &game::SceneValues::dateTimeManager),
@@ -175,6 +231,8 @@ struct engine::RecordFields<game::SceneValues> {
                           Field("cameraController", &game::SceneValues::cameraController),
                           Field("hierarchyManager", &game::SceneValues::hierarchyManager),
                           Field("constants", &game::SceneValues::constants),
-                          Field("sectionHeadManager", &game::SceneValues::sectionHeadManager)};
+                          Field("sectionHeadManager", &game::SceneValues::sectionHeadManager),
+                          Field("mapManager", &game::SceneValues::mapManager),
+                          Field("mapTimeManager", &game::SceneValues::mapTimeManager)};
     }
 };

@@ -10,6 +10,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/camera/CameraController.h"
+#include "game/campus/BuildingHandler.h"
+#include "game/campus/MapManager.h"
 #include "game/interface/NameChangePopup.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/bars/HudTexts.h"
@@ -36,6 +38,11 @@ constexpr double kIconScaleSeconds = 0.25;
 TeacherManager& Roster() {
     auto& screen = Require(Finder::gameplayScreenHandler, "Finder.gameplayScreenHandler");
     return Require(screen.teacherManager, "the gameplay screen's TeacherManager");
+}
+
+MapManager& Campus() {
+    auto& screen = Require(Finder::gameplayScreenHandler, "Finder.gameplayScreenHandler");
+    return Require(screen.mapManager, "the gameplay screen's MapManager");
 }
 
 CameraController& Camera() {
@@ -95,7 +102,7 @@ void BottomHUD::OnClickMainBtn() {
     ActiveLook({mainMenuBG, mainMenuIcon});
     Require(mainGameArea, "BottomHUD.mainGameArea").SetSortingOrder(frontSortingOrder);
     Roster().ActiveObjectParent();
-    // The campus's map is hidden here once the campus is part of the game.
+    Campus().DeActiveMap();
     InactiveLook({sectionBG, sectionIcon});
     ShowSectionArea(false);
     InactiveLook({mapBG, mapIcon});
@@ -144,10 +151,12 @@ void BottomHUD::OnClickMapBtn() {
     ActiveLook({mapBG, mapIcon});
     Require(mapArea, "BottomHUD.mapArea").SetSortingOrder(frontSortingOrder);
     Roster().DeActiveObjectParent();
-    // The campus's map is shown, and its buildings' floaters restarted when the map was
-    // not shown yet, once the campus is part of the game.
+    Campus().ActiveMap();
     TeacherManager::saveCharacterData.Raise();
     ShowCalendars(0, 1);
+    if (!isonMapArea)
+        for (BuildingHandler* building : Campus().BuildingLists())
+            if (building) building->ActiveFloatingText();
     isonMapArea = true;
     ShowMapBlip(false);
     calendar_events::startMapTimer.Raise();
@@ -267,6 +276,7 @@ void BottomHUD::DeclareReferences(ReferenceList& list) const {
     list.Add("nameObj", nameObj);
     list.Add("sectionArea", sectionArea);
     list.Add("mainGameTimerCanvasGroup", mainGameTimerCanvasGroup);
+    list.Add("mapGameTimerCanvasGroup", mapGameTimerCanvasGroup);
     list.Add("zoomObject", zoomObject);
     list.Add("recenterObject", recenterObject);
     list.Add("recenterButton", recenterButton);

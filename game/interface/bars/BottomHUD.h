@@ -36,7 +36,7 @@ public:
     engine::SceneObject* nameObj = nullptr;
     engine::CanvasGroup* sectionArea = nullptr;  // the section heads' panel
     engine::CanvasGroup* mainGameTimerCanvasGroup = nullptr;
-    // The map calendar's display; the campus brings it.
+    // The map calendar's display.
     engine::CanvasGroup* mapGameTimerCanvasGroup = nullptr;
     engine::SceneObject* zoomObject = nullptr;
     engine::SceneObject* recenterObject = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/DateTimeManager.h"
+#include "game/campus/MapManager.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/bars/HudTexts.h"
 #include "game/persistence/DBRepo.h"
@@ -23,6 +24,12 @@ namespace {
 
 const TeacherManager* Roster() {
     return Finder::gameplayScreenHandler ? Finder::gameplayScreenHandler->teacherManager : nullptr;
+}
+
+// The campus's income per second; none before the campus has started.
+float CampusRate() {
+    const MapManager* campus = Finder::gameplayScreenHandler ? Finder::gameplayScreenHandler->mapManager : nullptr;
+    return campus ? campus->PerSecMoneyCalcualtion() : 0;
 }
 
 }  // namespace
@@ -70,8 +77,7 @@ void TopHUD::OnCoinUpdate() {
     if (DBRepo::GetCash() < 0) DBRepo::SetCash(0);
     const double shown = DBRepo::GetCash();
     Require(coinText, "TopHUD.coinText").SetText(Utils::FormatNumberWithSuffix(shown));
-    // The campus's income joins the teachers' here once the campus is part of the game.
-    const float rate = Roster() ? Roster()->PerSecCashCalculation() : 0;
+    const float rate = (Roster() ? Roster()->PerSecCashCalculation() : 0) + CampusRate();
     ShowRate(Require(perSecCoinText, "TopHUD.perSecCoinText"), CashRateText(rate), rate);
     Pop(coinText->Owner());
     // The counter shows the amount before this credit; the next event shows it.

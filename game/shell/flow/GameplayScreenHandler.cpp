@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/camera/CameraController.h"
+#include "game/campus/MapManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/sections/SectionHeadManager.h"
 #include "game/shell/Finder.h"
@@ -19,10 +20,11 @@ void GameplayScreenHandler::Init() {
     camera.SpriteRenderer(area.GetComponent<engine::SpriteRenderer>());
     area.SetActive(true);
     // The bottom bar opens gameplay on the school when it first runs.
-    // The campus joins here when that part of the game arrives.
     teacherManager = area.GetComponentInChildren<TeacherManager>(true);
+    mapManager = Owner().GetComponentInChildren<MapManager>(true);
     sectionHeadManager = Owner().GetComponentInChildren<SectionHeadManager>(true);
     Require(teacherManager, "the game area's TeacherManager").Init();
+    Require(mapManager, "the gameplay screen's MapManager").InitBuildings();
 }
 
 }  // namespace game

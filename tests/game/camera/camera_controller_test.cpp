@@ -20,7 +20,7 @@ namespace {
 
 // The scene's values (assets/scene.json) the cases below are written against.
 constexpr float kMinZoom = 4, kMaxZoom = 30, kMapMinZoom = 8, kMapMaxZoom = 24;
-constexpr float kStartZoom = 9, kZoomSpeed = 1.5f, kMapStartZoom = 14;
+constexpr float kStartZoom = 9, kZoomSpeed = 1.5f, kMapStartZoom = 17;
 constexpr Vec2 kStart{0, 26.5f};
 // The ground: 120 x 72 world units around the origin.
 constexpr Vec2 kAreaMin{-60, -36}, kAreaMax{60, 36};

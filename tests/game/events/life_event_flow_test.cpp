@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/campus/MapManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 
@@ -61,9 +62,10 @@ TEST_F(EventsTest, ARegularOutcomeIsShownThenAppliedOnlyOnOkWithinItsLimits) {
     Ok();
     EXPECT_EQ(Stats(1).iQ, 100);
     EXPECT_EQ(DBRepo::GetPrestige(), 100);
-    // The stored total went to -300; the top bar, told of the change, holds it at 0 and
-    // credits one second of the school's rate.
-    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), roster->PerSecCashCalculation());
+    // The stored total was the sum, -300; the top bar, told of the change, brings a cash
+    // below 0 back to 0 and credits one second of the school's rate.
+    EXPECT_FLOAT_EQ(float(DBRepo::GetCash()), roster->PerSecCashCalculation() +
+                                                  Finder::gameplayScreenHandler->mapManager->PerSecMoneyCalcualtion());
     EXPECT_EQ(DBRepo::GetQnASequenceNumber(), event->qnaSequenceNo);
     EXPECT_EQ(PopupManager::PupupCount, 0);
     EXPECT_EQ(starts, 1);

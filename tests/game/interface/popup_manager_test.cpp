@@ -134,9 +134,9 @@ TEST_F(PopupManagerTest, TheLaterOfTwoTemplatesOfATypeIsUsed) {
 
 TEST_F(PopupManagerTest, ATypeWithoutATemplateOpensNothingAndSaysSo) {
     Show(PopupType::settings, true);
-    EXPECT_EQ(manager->ShowPopup(PopupType::BuilderHirePopup, true), nullptr);
+    EXPECT_EQ(manager->ShowPopup(PopupType::Settings, true), nullptr);
     EXPECT_EQ(PopupManager::PupupCount, 1);
-    EXPECT_TRUE(scene.log.Contains("No popup template of type BuilderHirePopup"));
+    EXPECT_TRUE(scene.log.Contains("No popup template of type Settings"));
 }
 
 TEST_F(PopupManagerTest, HidingAPopupThatIsNotOpenOnlyRefreshes) {
