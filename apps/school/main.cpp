@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
+    // Some debug lines come every frame; a long session keeps them out of the log.
+    engine::Log::SetMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     if (options.help) {
         std::printf("%s", app::UsageText().c_str());
         return 0;

@@ -26,6 +26,8 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_EQ(sample.options.scene, app::kHierarchySampleScene);
     EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
     EXPECT_FALSE(ParseOptions({"--headless"}).options.developer);
+    EXPECT_TRUE(ParseOptions({"--verbose"}).options.verbose);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.verbose);
     EXPECT_EQ(ParseOptions({}).options.renderer, "auto");
     auto chosen = ParseOptions({"--renderer", "auto"});
     EXPECT_EQ(chosen.error, "");

@@ -39,6 +39,7 @@ std::string UsageText() {
            "  --scene NAME          open the scene NAME: game (the default) or\n"
            "                        hierarchy-sample (the sample chart of a whole school)\n"
            "  --developer           add the developer's cheat scene (from the settings)\n"
+           "  --verbose             write debug lines to the log as well\n"
            "  --help                show this text\n";
 }
 
@@ -61,6 +62,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

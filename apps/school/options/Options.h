@@ -23,6 +23,7 @@ struct Options {
     std::string renderer = "auto";
     std::string scene = kGameScene;       // kGameScene or kHierarchySampleScene
     bool developer = false;               // the developer's cheat scene is in the build
+    bool verbose = false;                 // debug lines go to the log too
     // The autoplay bot plays the game through the player's input and writes its report.
     bool autoplay = false;
     std::string policy = "first";  // how it answers life events: first, best or random
