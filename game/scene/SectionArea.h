@@ -14,7 +14,11 @@ namespace game {
 class SectionHeadManager;
 struct SceneValues;
 
-// The area's object under the gameplay screen.
+// The area's object under the gameplay screen. Below it, in SafeArea/Background: the
+// slots ElementarySectionHead, JuniorHighSectionHead and SeniorHighSectionHead, each with
+// AddPanel/AddButton and UnlockedPanel/FireButton; FireConfirmPopup/Confirm/Card with
+// ConfirmButton and CloseButton; TeacherSelectPopup/Picker/Card with TitleBar/CloseButton
+// and the rows List/Viewport/Content/TeacherSelection1, 2, ... each with SelectButton.
 inline constexpr const char* kSectionAreaName = "SectionArea";
 
 struct SectionArea {

@@ -71,16 +71,16 @@ void HierarchyManager::Start() {
     engine::SceneObject& root = Require(rootParent, "HierarchyManager.rootParent");
     rootNode = AddNode(nodeTemplate, root, std::string(kSampleRootName),
                        std::string(kSampleRootFigureName), 0, std::nullopt);
-    for (const SampleSection& spec : SampleSections()) {
-        const SchoolCatagory category = spec.category;
-        auto section = AddNode(schoolTemplate, *rootNode->Representation, std::string(spec.name),
-                               std::string(spec.name), spec.siblingIndex, category);
-        for (int n = 1; n <= spec.gradeCount; ++n) {
+    for (const SampleSection& part : SampleSections()) {
+        const SchoolCatagory category = part.category;
+        auto section = AddNode(schoolTemplate, *rootNode->Representation, std::string(part.name),
+                               std::string(part.name), part.siblingIndex, category);
+        for (int n = 1; n <= part.gradeCount; ++n) {
             std::string gradeName = "Grade " + std::to_string(n);
             auto grade = AddNode(gradeTemplate, *section->Representation, gradeName, gradeName, n - 1,
                                  category);
             int index = 0;
-            for (std::string_view post : spec.posts)
+            for (std::string_view post : part.posts)
                 grade->Children.push_back(AddNode(nodeTemplate, *grade->Representation,
                                                   std::string(post), std::string(post), index++,
                                                   category));
