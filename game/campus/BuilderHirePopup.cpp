@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/campus/BuildingHandler.h"
 #include "game/campus/model/CampusRules.h"
@@ -36,10 +37,6 @@ int RandomBuilderAvatar(const CharacterDetails* person) {
     const bool female = person && person->gender == Gender::Female;
     const AvatarRef avatar = female ? Avatars().GetBuilderRandomFemaleAvatar() : Avatars().GetBuilderRandomMaleAvatar();
     return avatar ? avatar->avatarId : 0;
-}
-
-bool IsPrincipalKind(const TeachersData& t) {
-    return !t.subjectStatdnQnAData || t.subjectStatdnQnAData->teacher == Teacher::principal;
 }
 
 }  // namespace
@@ -115,9 +112,7 @@ void BuilderHirePopup::Init(BuildingHandler* building) {
 
     Require(titleText, "BuilderHirePopup.titleText").SetText(record.buildingName);
     if (teacher) {
-        const bool principal = IsPrincipalKind(*teacher);
-        Require(playerName, "BuilderHirePopup.playerName")
-            .SetText(!principal && teacher->Info && teacher->Info->name ? *teacher->Info->name : "Principal");
+        Require(playerName, "BuilderHirePopup.playerName").SetText(IsPrincipalRecord(*teacher) ? "Principal" : PersonName(*teacher));
         Require(teacherIcon, "BuilderHirePopup.teacherIcon").SetSprite(TeacherPortrait(Avatars(), *teacher));
     }
     Require(QuestionText, "BuilderHirePopup.QuestionText").SetText(record.builderQuestion);
