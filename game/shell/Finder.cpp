@@ -10,9 +10,10 @@ void Finder::Init(const Main& main) {
 #undef GAME_REGISTRY_COPY
 }
 
-void Finder::Release(const Main& main) {
-    if (gameState != main.gameState || gameplayScreenHandler != main.gameplayScreenHandler) return;
+bool Finder::Release(const Main& main) {
+    if (gameState != main.gameState || gameplayScreenHandler != main.gameplayScreenHandler) return false;
     Init(Main{});
+    return true;
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ public:
     static void Init(const Main& main);
     // Empties the registry when the Main that filled it goes away, so that nothing reads
     // a manager of a scene that no longer exists.
-    static void Release(const Main& main);
+    // True when it was that Main's registry.
+    static bool Release(const Main& main);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "game/shell/Finder.h"
 #include "game/shell/SceneReferences.h"
+#include "game/shell/SharedState.h"
 
 namespace game {
 
@@ -20,7 +21,9 @@ public:
 
 protected:
     void Awake() override { Finder::Init(*this); }
-    void OnDestroy() override { Finder::Release(*this); }
+    void OnDestroy() override {
+        if (Finder::Release(*this)) ResetSharedState();
+    }
 };
 
 }  // namespace game

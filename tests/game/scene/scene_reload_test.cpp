@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/ScopedServices.h"
 #include "game/scene/GameScene.h"
+#include "game/calendar/model/CalendarState.h"
+#include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/StateManager.h"
@@ -33,6 +35,8 @@ TEST(SceneReloadTest, TheGameSceneLoadsAgainAfterAnotherScene) {
     EXPECT_EQ(Finder::gameState, nullptr);
     EXPECT_EQ(Finder::gameplayScreenHandler, nullptr);
     EXPECT_FALSE(GameplayScreenHandler::OnCashUpdate.HasSubscribers());
+    EXPECT_FALSE(area_flags::isMainGameArea);
+    EXPECT_TRUE(calendar_state::isPaused);
 
     ASSERT_TRUE(runtime.LoadScene(kGameSceneName));
     app.Advance(12);
