@@ -205,10 +205,14 @@ bool Autoplay::DoneReading(double now) {
     // The words are read once the popup has grown in; texts it changes in place later are
     // read on top, a new step after a press from the start.
     const int words = popupReading_.NewWords(LabelTexts(*const_cast<engine::SceneObject*>(newest_)));
+    const double before = readUntil_;
     if (readUntil_ < 0 || (words > 0 && freshLook_))
         readUntil_ = now + reading_.Dwell(words, readingRandom_);
     else if (words > 0)
         readUntil_ = std::max(readUntil_, now) + reading_.Seconds(words, readingRandom_);
+    if (readUntil_ != before)
+        engine::Log::Debug("autoplay: reads " + std::to_string(words) + " words of " + newest_->Name() + " until " +
+                           std::to_string(readUntil_));
     if (words > 0) freshLook_ = false;
     return now >= readUntil_;
 }
