@@ -102,8 +102,6 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (const PopupKind* kind = KindOf(popup->Name())) {
             if (!kind->milestone.empty()) report_.Reach(kind->milestone, now);
             if (kind->lifeEvent) ++report_.eventsShown;
-            if (kind->name == "MessagePopup") report_.Reach("first_alert", now);
-            if (kind->name == "TeacherQnARewardPopup") report_.Reach("first_outcome", now);
         }
     }
     openBefore_ = std::move(open);
@@ -168,7 +166,7 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
             nextActionAt_ = now + 0.1;
             return;
         }
-        if (now - newestSince_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
+        if (now - readUntil_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
             report_.unansweredPopups.push_back(newest_->Name());
             std::string shown;
             for (const auto& text : LabelTexts(*const_cast<engine::SceneObject*>(newest_)))
