@@ -124,9 +124,10 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
     } else if (!date.empty()) {
         report_.longestStallSeconds = std::max(report_.longestStallSeconds, now - lastDayAt_);
     }
-    const bool idle = popups.empty() && !date.empty();
-    idleStalls_.Frame(now, idle ? (SectionAreaShown(runtime) ? "nothing (section area)" : "nothing") : "",
-                      lastDayAt_, report_.stalls);
+    // The campus map runs a clock of its own while the school's stands still.
+    const std::string area = popups.empty() && !date.empty() ? ShownArea(runtime) : "";
+    const bool idle = !area.empty() && area != "campus map";
+    idleStalls_.Frame(now, idle ? "nothing (" + area + ")" : "", lastDayAt_, report_.stalls);
 
     if (now >= nextSchoolLookAt_) {
         nextSchoolLookAt_ = now + 0.5;
