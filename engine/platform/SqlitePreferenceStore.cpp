@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -326,6 +327,7 @@ int SqlitePreferenceStore::WriteKey(const std::string& key) {
 }
 
 void SqlitePreferenceStore::Store(std::string_view key) {
+    if (options_.killAtWrite != 0 && ++writes_ == options_.killAtWrite) ::raise(SIGKILL);
     if (waiting_.empty()) {
         std::string name(key);
         int code = WriteKey(name);

@@ -181,6 +181,32 @@ TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart)
         }
 }
 
+TEST_F(CampusTest, AGameStoppedWithoutSavingKeepsTheHiredBuilderAndAllButASecondOfTheBuild) {
+    ShowMap();
+    calendar_events::pauseMapTimer.Raise();
+    QuietCampus();
+    BuildingHandler& library = Building(BuildingType::library);
+    library.buildingData->cost = {500, 900, 1500};
+    library.buildTimeList = {10, 5, 2};
+    DBRepo::SetCash(library.buildingData->unlockCost);
+    app->Step();
+    Strips(OpenBuilders(library))[0]->OnClickHireBtn();
+    const double paid = DBRepo::GetCash();
+    app->Advance(4.5);
+    const float left = library.buildingData->buildTimer;
+
+    Open();  // no save event: the game was killed
+    const BuildingData& again = *Building(BuildingType::library).buildingData;
+    EXPECT_TRUE(again.isBought);
+    ASSERT_TRUE(again.builder);
+    EXPECT_GT(again.builder->Info->age, 0);
+    EXPECT_GE(again.buildTimer, left);
+    EXPECT_LE(again.buildTimer, left + float(BuildingHandler::kSaveEverySeconds) + 0.05f);
+    // Paid once: neither refunded nor taken again (the restored school earns a little).
+    EXPECT_GE(DBRepo::GetCash(), paid);
+    EXPECT_LT(DBRepo::GetCash(), paid + again.cost[0]);
+}
+
 TEST_F(CampusTest, AFreeBuilderWithNoBuildTimeBuildsAtOnceAndCostsNothing) {
     ShowMap();
     calendar_events::pauseMapTimer.Raise();
