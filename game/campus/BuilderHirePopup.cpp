@@ -10,6 +10,7 @@
 #include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/campus/BuildingHandler.h"
+#include "game/campus/MapManager.h"
 #include "game/campus/model/CampusRules.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
@@ -76,6 +77,9 @@ void BuilderHire::OnClickHireBtn() {
     record.builder->subjectStatdnQnAData = teachersData->subjectStatdnQnAData;
     tutorial_flags::userClicked = true;
     building.StartBuild();
+    // The bought building is stored before its price is taken: a game that stops in
+    // between never keeps the payment without the building.
+    MapManager::saveBuildingData.Raise();
     // Not compared with the cash: the buy button needed the unlock cost in hand, and the
     // top bar brings a cash below 0 back to 0.
     DBRepo::SetCash(DBRepo::GetCash() - builtCost);

@@ -160,9 +160,17 @@ void BuildingHandler::ShowBuilderProfile() {
 Routine BuildingHandler::StartBuildTimer() {
     BuildingData& record = *buildingData;
     record.isTimerRunning = true;
+    // The seconds left are stored once a second, so a game that stops without saving
+    // loses at most one second of the build.
+    double sinceSave = 0;
     while (record.buildTimer > 0) {
         record.buildTimer -= float(Time::deltaTime);
         UIUpdate();
+        sinceSave += Time::deltaTime;
+        if (sinceSave >= kSaveEverySeconds && record.buildTimer > 0) {
+            sinceSave = 0;
+            MapManager::saveBuildingData.Raise();
+        }
         co_await NextFrame();
     }
     record.buildTimer = 0;

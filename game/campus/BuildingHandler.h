@@ -67,6 +67,8 @@ public:
     // How far the floating earnings rise (canvas units) and how long they take.
     static constexpr float kFloatRise = 200;
     static constexpr double kFloatSeconds = 1;
+    // How often a running build stores its seconds left.
+    static constexpr double kSaveEverySeconds = 1;
 
     const std::vector<std::shared_ptr<TeachersData>>& BuilderList() const { return builderList; }
     const std::vector<float>& BuildTimeList() const { return buildTimeList; }

@@ -80,6 +80,7 @@ void Autoplay::Frame(engine::Runtime& runtime) {
     const double now = engine::Time::time;
     report_.gameSeconds = now;
     Observe(runtime, now);
+    trace_.Frame(runtime, now);
     if (pendingRelease_) {
         engine::Input::Queue({engine::RawInputEvent::Kind::MouseUp, *pendingRelease_, 0, 0, {}});
         pendingRelease_.reset();

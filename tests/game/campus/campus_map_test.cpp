@@ -67,6 +67,19 @@ protected:
     std::vector<BuilderHire*> Strips(BuilderHirePopup& popup) const {
         return popup.MessageStripHolder()->Owner().GetComponentsInChildren<BuilderHire>();
     }
+    // The map shown with its clock paused, and the library affordable with three
+    // builders: $500 for 10 s, $900 for 5 s, $1500 for 2 s.
+    BuildingHandler& LibraryForSale() {
+        ShowMap();
+        calendar_events::pauseMapTimer.Raise();
+        QuietCampus();
+        BuildingHandler& library = Building(BuildingType::library);
+        library.buildingData->cost = {500, 900, 1500};
+        library.buildTimeList = {10, 5, 2};
+        DBRepo::SetCash(library.buildingData->unlockCost);
+        app->Step();
+        return library;
+    }
     float SchoolRate() const {
         return Finder::gameplayScreenHandler->teacherManager->PerSecCashCalculation() + Map().PerSecMoneyCalcualtion();
     }
@@ -112,14 +125,7 @@ TEST_F(CampusTest, TheCheckWaitsForClosedPopupsAnnouncesAtTheCostOnceAndNeverThe
 }
 
 TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart) {
-    ShowMap();
-    calendar_events::pauseMapTimer.Raise();
-    QuietCampus();
-    BuildingHandler& library = Building(BuildingType::library);
-    library.buildingData->cost = {500, 900, 1500};
-    library.buildTimeList = {10, 5, 2};
-    DBRepo::SetCash(library.buildingData->unlockCost);
-    app->Step();
+    BuildingHandler& library = LibraryForSale();
     EXPECT_TRUE(library.buyBtn->Interactable());
 
     // Closed without a builder: still for sale, and the map clock goes on.
@@ -179,6 +185,25 @@ TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart)
         if (b->buildingType == BuildingType::library) {
             EXPECT_FALSE(b->isTimerRunning);
         }
+}
+
+TEST_F(CampusTest, AGameStoppedWithoutSavingKeepsTheHiredBuilderAndAllButASecondOfTheBuild) {
+    BuildingHandler& library = LibraryForSale();
+    Strips(OpenBuilders(library))[0]->OnClickHireBtn();
+    const double paid = DBRepo::GetCash();
+    app->Advance(4.5);
+    const float left = library.buildingData->buildTimer;
+
+    Open();  // no save event: the game was killed
+    const BuildingData& again = *Building(BuildingType::library).buildingData;
+    EXPECT_TRUE(again.isBought);
+    ASSERT_TRUE(again.builder);
+    EXPECT_GT(again.builder->Info->age, 0);
+    EXPECT_GE(again.buildTimer, left);
+    EXPECT_LE(again.buildTimer, left + float(BuildingHandler::kSaveEverySeconds) + 0.05f);
+    // Paid once: neither refunded nor taken again (the restored school earns a little).
+    EXPECT_GE(DBRepo::GetCash(), paid);
+    EXPECT_LT(DBRepo::GetCash(), paid + again.cost[0]);
 }
 
 TEST_F(CampusTest, AFreeBuilderWithNoBuildTimeBuildsAtOnceAndCostsNothing) {
