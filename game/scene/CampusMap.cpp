@@ -17,6 +17,7 @@
 #include "game/campus/MapManager.h"
 #include "game/campus/MapTimeManager.h"
 #include "game/campus/model/CampusLayout.h"
+#include "game/content/BuildingType.h"
 #include "game/content/values/SceneValues.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
@@ -148,7 +149,8 @@ void BuildBuildingPanel(SceneObject& canvas, BuildingHandler& b) {
 }
 
 BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, const BuildingHandlerValues* values) {
-    SceneObject* root = mapParent.CreateChild(ArtName(site.buildingType));
+    // Named as its record's type is stored, so the building reads the same everywhere.
+    SceneObject* root = mapParent.CreateChild(BuildingTypeName(site.buildingType));
     root->SetLocalPosition({site.x, site.y});
     auto& shadow = root->CreateChild("Shadow")->AddComponent<SpriteRenderer>();
     shadow.sprite = LoadSprite("art/ui/shadow.svg");
@@ -179,6 +181,8 @@ BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, c
     auto& canvas = panels->AddComponent<Canvas>();
     canvas.SetWorldSpace(kPanelScale);
     canvas.SetSortingOrder(kPanelOrder);
+    // Without it the panels' buttons would take no touch.
+    panels->AddComponent<GraphicRaycaster>();
     BuildLockedPanel(*panels, b);
     BuildTimerPanel(*panels, b);
     BuildEarningPanel(*panels, b);

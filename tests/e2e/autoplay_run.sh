@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The bot plays a new game with the best answers (two game hours, or the $2 seconds
-# given; 2400 still reach every milestone): the school reaches grade 12, the section
-# tab opens and the bot appoints a head there, the campus tab opens, nothing goes wrong
+# given; 2400 reach every milestone but the finished campus): the school reaches grade
+# 12, the section tab opens and the bot appoints a head there, the campus tab opens, nothing goes wrong
 # before grade 12, and the calendar never stands still for a game minute while nothing
-# is open. A shorter game with random answers meets no popup the bot cannot answer and
+# is open on the school. On the campus the bot buys every building with a builder, sees
+# them built and answers their questions; a game of 3000 seconds or more sees the whole
+# campus built. A shorter game with random answers meets no popup the bot cannot answer and
 # logs no error.
 set -euo pipefail
 school=$1
@@ -26,6 +28,16 @@ jq -e '.milestones as $m | $m.tab_sections_unlocked != null and $m.tab_map_unloc
   and $m.section_heads_unlocked >= $m.tab_sections_unlocked
   and $m.first_section_head >= $m.section_heads_unlocked
   and $m.tab_map_unlocked > $m.tab_sections_unlocked' "$report" >/dev/null
+jq -e '.milestones as $m | $m.campus_unlocked >= $m.tab_map_unlocked
+  and $m.first_building_bought >= $m.campus_unlocked and $m.first_building_built > $m.first_building_bought
+  and $m.first_building_event >= $m.campus_unlocked
+  and ([$m | to_entries[] | select(.key | startswith("bought_")) | .value] | length == 10 and all(. != null))' \
+  "$report" >/dev/null
+if [ "$length" -ge 3000 ]; then
+  jq -e '.milestones as $m | $m.campus_complete != null
+    and ([$m | to_entries[] | select(.key | startswith("bought_")) | .value] | all(. <= $m.campus_complete))' \
+    "$report" >/dev/null
+fi
 jq -e '.longest_stall_seconds < 60 and .events_shown > 0 and (.unanswered_popups | length) == 0' "$report" >/dev/null
 jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time - .samples[0].time < 10.05' \
   "$report" >/dev/null

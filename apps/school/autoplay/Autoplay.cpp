@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "apps/school/autoplay/AreaHandlers.h"
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
 #include "engine/core/Component.h"
@@ -80,6 +81,7 @@ void Autoplay::Frame(engine::Runtime& runtime) {
         pendingRelease_.reset();
         return;
     }
+    if (CampusGestureFrame()) return;
     if (now >= nextActionAt_) Act(runtime, now);
 }
 
@@ -106,9 +108,10 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         newestSince_ = now;
     }
 
-    // A day passes when the date changes; a stretch with nothing open and no day is a stall.
+    // A day passes when the date changes; a stretch on the school with nothing open and
+    // no day is a stall (the calendar counts only while the school is shown).
     const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
-    if (date != lastDate_ || !popups.empty()) {
+    if (date != lastDate_ || !popups.empty() || MapShown(runtime) || SectionAreaShown(runtime)) {
         lastDate_ = date;
         lastDayAt_ = now;
     } else if (!date.empty()) {
@@ -125,6 +128,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (school.junior) report_.Reach("junior_opened", now);
         if (school.senior) report_.Reach("senior_opened", now);
         ObserveAreas(runtime, report_, now);
+        ObserveCampus(runtime, report_, now);
     }
     if (now >= nextSampleAt_) {
         nextSampleAt_ += kSampleEvery;
@@ -162,6 +166,12 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         return;
     }
     // Nothing open: the bot sees to the other areas, then to the calendar on the school.
+    if (auto at = NextCampusPress(runtime, policy_, random_, now)) {
+        Press(*at);
+        nextActionAt_ = now + 0.3;
+        return;
+    }
+    if (MapShown(runtime)) return;
     if (auto at = NextAreaPress(runtime, areas_, policy_, random_, now)) {
         Press(*at);
         nextActionAt_ = now + 0.3;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "engine/serial/JsonWriter.h"
 
 namespace app::autoplay {
@@ -16,8 +17,11 @@ std::vector<std::string> MilestoneNames() {
     std::vector<std::string> names = {"first_event", "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
     for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "tab_sections_unlocked",
-                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked"})
+                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked", "campus_unlocked",
+                          "first_building_bought", "first_building_built", "first_building_event"})
         names.emplace_back(n);
+    for (const auto& building : BuyableBuildings()) names.push_back("bought_" + building);
+    names.emplace_back("campus_complete");
     return names;
 }
 
