@@ -170,6 +170,7 @@ BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, c
         b.buildingData->isBought = values->isBought;
         b.builderList = values->builderList;
         b.buildTimeList = values->buildTimeList;
+        b.unlockMessage = values->unlockMessage;
     }
     b.buildingHolder = &art;
     b.lockedBuilding = BuildingArt(site.buildingType, false);

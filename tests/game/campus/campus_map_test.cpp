@@ -100,7 +100,8 @@ TEST_F(CampusTest, TheCheckWaitsForClosedPopupsAnnouncesAtTheCostOnceAndNeverThe
     ASSERT_EQ(PopupManager::PupupCount, 1);
     auto* alert = OpenPopup<MessagePopup>();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->messageText->GetText(), BuildingHandler::UnlockMessage(BuildingType::playGround));
+    EXPECT_EQ(alert->messageText->GetText(),
+              "Parents notice better outdoor facilities at other schools. Add a playground to stay competitive.");
     EXPECT_EQ(alert->titleText->GetText(), "Alert");
     EXPECT_TRUE(Clock().IsPaused());
 
@@ -109,6 +110,31 @@ TEST_F(CampusTest, TheCheckWaitsForClosedPopupsAnnouncesAtTheCostOnceAndNeverThe
     app->Advance(4.5);
     EXPECT_EQ(PopupManager::PupupCount, 0) << "each building is announced once";
     EXPECT_FALSE(Building(BuildingType::cafe).buildingData->isUnlockPopupShown);
+
+    // A building whose message the content lacks is marked and passed over: the player
+    // never reads an empty alert.
+    BuildingHandler& pool = Building(BuildingType::swimmingPool);
+    pool.unlockMessage.clear();
+    pool.buildingData->unlockCost = 10;
+    pool.buildingData->isUnlockPopupShown = false;
+    app->Advance(2.5);
+    EXPECT_TRUE(pool.buildingData->isUnlockPopupShown);
+    EXPECT_EQ(PopupManager::PupupCount, 0);
+    EXPECT_TRUE(log.Contains("No unlock message for the building swimmingPool"));
+}
+
+TEST_F(CampusTest, ThePoolAndTheFootballGroundAreAnnouncedInWords) {
+    for (BuildingType type : {BuildingType::swimmingPool, BuildingType::footballGround}) {
+        ShowMap();
+        CloseAll();
+        Building(type).ShowPopupMessage(type);
+        app->Step();
+        auto* alert = OpenPopup<MessagePopup>();
+        ASSERT_NE(alert, nullptr) << BuildingTypeName(type);
+        EXPECT_FALSE(alert->messageText->GetText().empty());
+        EXPECT_EQ(alert->messageText->GetText().find("Null"), std::string::npos);
+        CloseAll();
+    }
 }
 
 TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart) {
