@@ -30,27 +30,6 @@ protected:
     }
 };
 
-constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
-
-double Stored(std::string_view key) {
-    const std::string text = engine::Services::Prefs().GetString(key, "0");
-    try {
-        return std::stod(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
-// A resource as the top bar's counter shows it when it shows the whole amount; a
-// shortened one ("1.5K") or a missing bar leaves the store the bar reads.
-double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar) {
-    const std::string text = LabelText(runtime, std::string(kTopCounters) + "/" + std::string(counter) + "/Value");
-    const auto numbers = NumbersIn(text);
-    const bool whole = numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos;
-    fromBar = whole;
-    return whole ? numbers.front() : Stored(key);
-}
-
 constexpr std::string_view kSkipLine = "this sequence is skipes ";
 
 }  // namespace

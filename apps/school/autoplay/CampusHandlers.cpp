@@ -12,8 +12,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,7 +34,6 @@ constexpr int kDragFrames = 12;
 constexpr int kHoldFrames = 45;
 
 constexpr std::string_view kMapPill = "Game/GameplayScreen/MapCalendarHud/MapCalendarPill/StartPauseButton";
-constexpr std::string_view kCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
 
 // What the bot remembers of the campus between frames and popups.
 struct Memory {
@@ -81,16 +78,9 @@ std::string Joined(SceneObject& from) {
     return out;
 }
 
-// The cash as the top bar shows it, or as stored when the bar shortens it.
 double Cash(engine::Runtime& runtime) {
-    const std::string text = LabelText(runtime, std::string(kCounters) + "/Cash/Value");
-    const auto numbers = NumbersIn(text);
-    if (numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos) return numbers.front();
-    try {
-        return std::stod(engine::Services::Prefs().GetString("_CASH", "0"));
-    } catch (...) {
-        return 0;
-    }
+    bool fromBar = false;
+    return ShownOrStored(runtime, "Cash", "_CASH", fromBar);
 }
 
 // A price label: "$1.5K" is 1500, "Buy" is nothing to pay.
@@ -231,21 +221,31 @@ std::optional<Vec2> StartMapClock(engine::Runtime& runtime, double now) {
 
 // Popups.
 
-std::optional<Vec2> HireBuilder(PopupContext& c) {
-    SceneObject* strips = c.popup.Find("Card/MessageStripHolder");
+// One of the strips under `holder` by the policy: each strip with a control to press
+// gives where, and what a player reads of it.
+std::optional<Vec2> ChooseStrip(PopupContext& c, std::string_view holder,
+                                const std::function<std::optional<Vec2>(SceneObject&)>& press,
+                                const std::function<double(SceneObject&)>& score) {
+    SceneObject* strips = c.popup.Find(holder);
     if (!strips) return std::nullopt;
     std::vector<Vec2> presses;
     std::vector<double> scores;
     for (const auto& strip : strips->Children()) {
         if (!strip->ActiveInHierarchy()) continue;
-        auto at = PressableCentre(*strip, "HireButton");
+        auto at = press(*strip);
         if (!at) continue;
         presses.push_back(*at);
-        // The cheapest leaves the most for the next building.
-        scores.push_back(-Price(LabelText(*strip, "HireButton/Label")));
+        scores.push_back(score(*strip));
     }
     if (presses.empty()) return std::nullopt;
     return presses[Choose(c.policy, scores, c.random)];
+}
+
+std::optional<Vec2> HireBuilder(PopupContext& c) {
+    return ChooseStrip(
+        c, "Card/MessageStripHolder", [](SceneObject& strip) { return PressableCentre(strip, "HireButton"); },
+        // The cheapest leaves the most for the next building.
+        [](SceneObject& strip) { return -Price(LabelText(strip, "HireButton/Label")); });
 }
 
 // The head panel: fill an open post, buy another post once all are filled, then close.
@@ -290,23 +290,12 @@ std::optional<Vec2> TendHeads(PopupContext& c) {
 
 // The candidates for a post: one the school can pay, by the policy; none, and it closes.
 std::optional<Vec2> AppointHead(PopupContext& c) {
-    SceneObject* viewport = c.popup.Find("Card/List/Viewport");
-    SceneObject* content = viewport ? viewport->Find("Content") : nullptr;
-    if (!content) return std::nullopt;
-    const engine::Rect view = engine::RectTransform::Of(*viewport).ScreenRect();
     const double cash = Cash(c.popup.GetRuntime());
-    std::vector<Vec2> presses;
-    std::vector<double> scores;
-    for (const auto& row : content->Children()) {
-        if (!row->ActiveInHierarchy() || !row->Name().starts_with("TeacherSelection")) continue;
-        auto at = PressableCentre(*row, "SelectButton");
-        SceneObject* price = Descendant(*row, "HireCash");
-        if (!at || !view.Contains(*at) || (price && Price(Joined(*price)) > cash)) continue;
-        const auto earning = NumbersIn(LabelText(*row, "Earning"));
-        presses.push_back(*at);
-        scores.push_back(earning.empty() ? 0 : earning.front());
-    }
-    if (!presses.empty()) return presses[Choose(c.policy, scores, c.random)];
+    auto at = PickRow(c.popup, c.policy, c.random, [cash](SceneObject& row) {
+        SceneObject* price = Descendant(row, "HireCash");
+        return !price || Price(Joined(*price)) <= cash;
+    });
+    if (at) return at;
     M().pickerGaveUp = true;
     return PressableCentre(c.popup, "Card/TitleBar/CloseButton");
 }
@@ -318,22 +307,15 @@ std::optional<Vec2> ConfirmRemoval(PopupContext& c) {
 
 // A building's question: an answer strip by what it names in money.
 std::optional<Vec2> AnswerBuildingEvent(PopupContext& c) {
-    SceneObject* strips = c.popup.Find("Card/MessageStripHolder");
-    if (!strips) return std::nullopt;
-    std::vector<Vec2> presses;
-    std::vector<double> scores;
-    for (const auto& strip : strips->Children()) {
-        if (!strip->ActiveInHierarchy()) continue;
-        auto at = PressableCentre(*strip, "");
-        if (!at) continue;
-        double sum = 0;
-        for (double n : NumbersIn(Joined(*strip))) sum += n;
-        presses.push_back(*at);
-        scores.push_back(sum);
-    }
-    if (presses.empty()) return std::nullopt;
-    M().eventThisVisit = true;
-    return presses[Choose(c.policy, scores, c.random)];
+    auto at = ChooseStrip(
+        c, "Card/MessageStripHolder", [](SceneObject& strip) { return PressableCentre(strip, ""); },
+        [](SceneObject& strip) {
+            double sum = 0;
+            for (double n : NumbersIn(Joined(strip))) sum += n;
+            return sum;
+        });
+    if (at) M().eventThisVisit = true;
+    return at;
 }
 
 std::optional<Vec2> AcceptBuildingOutcome(PopupContext& c) { return PressableCentre(c.popup, "Card/OkButton"); }
