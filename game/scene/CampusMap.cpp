@@ -30,13 +30,13 @@ using namespace engine;
 
 namespace {
 
-// The building's art is 8 x 6 world units; its panels float above it on a world-space
-// canvas a little larger than the school's (1.2 world units per 100 canvas units), so
-// they read at the map's farther zoom.
-constexpr Vec2 kBuildingSize{8, 6};
-constexpr float kPanelsY = 3.3f;
+// The building's art is 6.8 x 5.1 world units; its panels float above it on a world-space
+// canvas about as large as the school's (1.02 world units per 100 canvas units), as
+// wide as the column leaves them.
+constexpr Vec2 kBuildingSize{6.8f, 5.1f};
+constexpr float kPanelsY = 2.8f;
 constexpr float kPanelWidth = 620;
-constexpr float kPanelScale = 0.012f;
+constexpr float kPanelScale = 0.0102f;
 constexpr int kBuildingOrder = -90;
 constexpr int kPanelOrder = 10;
 // The map clock's pill sits where the school calendar's does; they are never both seen.
