@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CampusScene.h"
+#include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/camera/CameraController.h"
 #include "game/campus/BuilderHirePopup.h"
 #include "game/campus/MapBuildingUpgradePatch.h"
 #include "game/campus/MapQnAPopup.h"
@@ -205,6 +207,29 @@ TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart)
         if (b->buildingType == BuildingType::library) {
             EXPECT_FALSE(b->isTimerRunning);
         }
+}
+
+TEST_F(CampusTest, ThePlayerBuysAndStaffsThroughTheBuildingsOwnButtons) {
+    ShowMap();
+    calendar_events::pauseMapTimer.Raise();
+    QuietCampus();
+    BuildingHandler& library = Building(BuildingType::library);
+    library.buildTimeList = {0, 0, 0};
+    DBRepo::SetCash(library.buildingData->unlockCost);
+    Finder::cameraController->FocusOnMainTeacher(library.Owner().Position());
+    app->Advance(1);
+    const std::string panels = "Game/GameplayScreen/MapArea/MapParent/library/Panels/";
+    ASSERT_TRUE(engine::ClickButton(*app, panels + "LockedBuyPanel/BuyButton"));
+    app->Advance(0.7);
+    auto* builders = OpenPopup<BuilderHirePopup>();
+    ASSERT_NE(builders, nullptr) << "the buy button takes the tap";
+    const std::string strip = "Game/PopupManager/PopupCanvas/WithTransparentBg/BuilderHirePopup/Card/MessageStripHolder/";
+    ASSERT_TRUE(engine::ClickButton(*app, strip + "BuilderHire/HireButton"));
+    app->Advance(0.2);
+    EXPECT_TRUE(library.buildingData->isBought);
+    ASSERT_TRUE(engine::ClickButton(*app, panels + "BuildingEarningPanel/AddButton"));
+    app->Advance(0.7);
+    EXPECT_NE(OpenPopup<MapTeacherSelectionPopup>(), nullptr) << "the heads button takes the tap";
 }
 
 TEST_F(CampusTest, AFreeBuilderWithNoBuildTimeBuildsAtOnceAndCostsNothing) {
