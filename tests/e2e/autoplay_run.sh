@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The bot plays a new game with the best answers (two game hours, or the $2 seconds
 # given; 2400 reach every milestone but the finished campus): the school reaches grade
-# 12, the section tab opens and the bot appoints a head there, the campus tab opens, nothing goes wrong
-# before grade 12, and the calendar never stands still for a game minute while nothing
-# is open on the school. On the campus the bot buys every building with a builder, sees
-# them built and answers their questions; a game of 3000 seconds or more sees the whole
-# campus built. A shorter game with random answers meets no popup the bot cannot answer and
-# logs no error.
+# 12, the section tab opens and the bot appoints a head there, the campus tab opens,
+# nothing goes wrong before grade 12, and the calendar never stands still for a game
+# minute while nothing is open on the school. On the campus the bot buys every building
+# with a builder, sees them built and answers their questions; a game of 3000 seconds or
+# more sees the whole campus built. A shorter game with random answers (reaching the
+# campus in the two-hour pass) meets no popup the bot cannot answer and logs no error
+# but the grown school's yearly one.
 set -euo pipefail
 school=$1
 length=${2:-7200}
@@ -43,9 +44,17 @@ jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time
   "$report" >/dev/null
 # Small amounts are read off the top bar, shortened ones ("1.5K") from the store.
 jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
-"$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after 900 \
+# The two-hour pass lets the random game reach the campus too.
+random_length=900
+[ "$length" -ge 7200 ] && random_length=2400
+"$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after "$random_length" \
   --report "$dir/random.json" >/dev/null 2>&1
-jq -e '.errors_logged == 0 and (.unanswered_popups | length) == 0 and .milestones.first_hire != null' \
-  "$dir/random.json" >/dev/null
+jq -e '.milestones.grade_12 as $g | [.errors[] | select(.line != "No further school categories available!"
+  or $g == null or .first_at < $g)] | length == 0' "$dir/random.json" >/dev/null
+jq -e '(.unanswered_popups | length) == 0 and .milestones.first_hire != null' "$dir/random.json" >/dev/null
 jq -e '.longest_stall_seconds < 60 and .milestones.grade_6 != null' "$dir/random.json" >/dev/null
+if [ "$random_length" -ge 2400 ]; then
+  jq -e '.milestones.first_building_bought != null and .milestones.first_building_event != null' \
+    "$dir/random.json" >/dev/null
+fi
 echo "autoplay run: ok ($(jq -c '.milestones' "$report"))"
