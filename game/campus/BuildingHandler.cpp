@@ -188,7 +188,14 @@ Routine BuildingHandler::EarningFloater() {
     RectTransform& from = RectTransform::Of(label.Owner());
     RectTransform& rect = RectTransform::Of(floating.Owner());
     for (;;) {
-        while (MapClockPaused() || !area_flags::isonMapArea) co_await NextFrame();
+        if (MapClockPaused() || !area_flags::isonMapArea) {
+            // The risen amount does not hang faded over the map while the floater waits.
+            KillTweens(&floating);
+            Color hidden = floating.GetColor();
+            hidden.a = 0;
+            floating.SetColor(hidden);
+            while (MapClockPaused() || !area_flags::isonMapArea) co_await NextFrame();
+        }
         const float x = buildingData->incomePerSec.empty() ? 0 : buildingData->incomePerSec[0];
         const std::string text = EarningText(x);
         label.SetText(text);
