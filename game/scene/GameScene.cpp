@@ -12,6 +12,7 @@
 #include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
 #include "game/scene/TopBar.h"
+#include "game/scene/TutorialCanvas.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
 #include "game/shell/flow/GameManager.h"
@@ -44,6 +45,7 @@ void BuildGameScene(Runtime& runtime) {
         main.bottomHUD = &BuildBottomBar(*main.gameplayScreenHandler, *main.cameraController, topBar);
         main.popupManager = &BuildPopupManager(*root);
         main.soundManager = &BuildSoundManager(*root);
+        BuildTutorial(*root, topBar, *main.bottomHUD);
         // While the splash's loading bar shows, the grounds get ready to draw.
         main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
             main.gameplayScreenHandler->gameAreaObj;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The bot plays a new game with the best answers (two game hours, or the $2 seconds
-# given; 2400 still reach every milestone): the school reaches grade 12, the section
-# tab opens and the bot appoints a head there, the campus tab opens, nothing goes wrong
-# before grade 12, and the calendar never stands still for a game minute while nothing
-# is open. A shorter game with random answers meets no popup the bot cannot answer and
-# logs no error.
+# given; 2400 still reach every milestone): it follows the opening lessons, the school
+# reaches grade 12, the section tab opens and the bot appoints a head there, the campus
+# tab opens, nothing goes wrong before grade 12, and the calendar never stands still for
+# a game minute while nothing is open. A shorter game with random answers (long enough
+# for grade 6 after the opening lessons) meets no popup the bot cannot answer and logs
+# no error.
 set -euo pipefail
 school=$1
 length=${2:-7200}
@@ -15,6 +16,9 @@ report=$dir/report.json
 "$school" --headless --autoplay --policy best --seed 3 --data-dir "$dir/data" --quit-after "$length" \
   --report "$report" >/dev/null 2>&1
 jq -e '.milestones.first_event != null and .milestones.first_hire != null' "$report" >/dev/null
+# A new player is walked through the opening lessons before the first life event.
+jq -e '.milestones as $m | $m.tutorial_main_done != null and $m.tutorial_core_done > $m.tutorial_main_done
+  and $m.first_event > $m.tutorial_core_done' "$report" >/dev/null
 jq -e '.milestones.grade_12 != null and .milestones.junior_opened != null and .milestones.senior_opened != null' \
   "$report" >/dev/null
 # The only error a grown school may log is the one each year after the last grade.
@@ -31,7 +35,7 @@ jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time
   "$report" >/dev/null
 # Small amounts are read off the top bar, shortened ones ("1.5K") from the store.
 jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
-"$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after 900 \
+"$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after 1000 \
   --report "$dir/random.json" >/dev/null 2>&1
 jq -e '.errors_logged == 0 and (.unanswered_popups | length) == 0 and .milestones.first_hire != null' \
   "$dir/random.json" >/dev/null

@@ -5,6 +5,7 @@
 #include "apps/school/autoplay/AreaHandlers.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
+#include "apps/school/autoplay/TutorialHandlers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (school.senior) report_.Reach("senior_opened", now);
         ObserveAreas(runtime, report_, now);
     }
+    ObserveTutorial(runtime, tutorial_, report_, now);
     if (now >= nextSampleAt_) {
         nextSampleAt_ += kSampleEvery;
         Sample s{now};
@@ -137,6 +139,16 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
 }
 
 void Autoplay::Act(engine::Runtime& runtime, double now) {
+    // A lesson covers everything else: it is followed first, popups under it wait.
+    if (TutorialShown(runtime)) {
+        pausedSince_ = -1;
+        newestSince_ = now;
+        if (auto at = NextTutorialPress(runtime)) {
+            Press(*at);
+            nextActionAt_ = now + 0.3;
+        }
+        return;
+    }
     if (newest_) {
         pausedSince_ = -1;
         if (now - newestSince_ < kSettleSeconds) return;

@@ -12,6 +12,7 @@
 #include "apps/school/autoplay/AreaHandlers.h"
 #include "apps/school/autoplay/Policy.h"
 #include "apps/school/autoplay/Report.h"
+#include "apps/school/autoplay/TutorialHandlers.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ private:
     double nextSchoolLookAt_ = 0;
     int baselineFigures_ = -1;
     AreaState areas_;
+    TutorialState tutorial_;
 };
 
 }  // namespace app::autoplay
