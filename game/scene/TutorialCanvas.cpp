@@ -257,7 +257,7 @@ void BuildOpeningMasks(SceneObject& canvas, TutorialManager& t, std::vector<Scen
     t.qnaMask = &Spotlight(canvas, "QnAMask", kCentre, {0, -56}, {600, 360}, masks);
     t.restultMask = &Spotlight(canvas, "ResultMask", kCentre, {0, -264}, {880, 576}, masks);
     // The chart's newest grade tag, where the camera has gone.
-    t.gradeUolockMask = &Spotlight(canvas, "GradeUnlockMask", kCentre, {0, 0}, {1040, 200}, masks);
+    t.gradeUolockMask = &Spotlight(canvas, "GradeUnlockMask", kCentre, {0, 0}, {840, 200}, masks);
 }
 
 void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bottom,
