@@ -103,7 +103,7 @@ public:
     void ShowResultTutorial();
     void ShowEndQnATutorial();
     void ShowNewGradePopup();
-    // Defined with the section-head and campus lessons, which connect them to their calls.
+    // Defined with the section-head and campus lessons.
     void ShowSectionTutorial();
     void ShowMapTutorial();
     void CloseSectionTutorial();
