@@ -48,7 +48,8 @@ void CentreOn(SceneObject* place, const char* name) {
 void TutorialManager::ShowMapTutorial() { StartRoutine(MapTutorial()); }
 
 Routine TutorialManager::MapTutorial() {
-    co_await Until([] { return !isShowingGrade; });
+    // Never over the new-grade box, nor over a section-head lesson still waiting for the player.
+    co_await Until([this] { return !isShowingGrade && !sectionLessonRunning_; });
 
     ShowAlert(kMapAlertText);
     co_await WaitForUserClick();

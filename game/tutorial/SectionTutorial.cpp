@@ -35,6 +35,7 @@ constexpr double kSettle = 0.9;
 void TutorialManager::ShowSectionTutorial() { StartRoutine(SectionTutorial()); }
 
 Routine TutorialManager::SectionTutorial() {
+    sectionLessonRunning_ = true;
     co_await Until([] { return PopupManager::PupupCount == 0; });
 
     PauseCalendar();
@@ -99,6 +100,7 @@ Routine TutorialManager::SectionTutorial() {
     Require(TutorialCanvas, "TutorialManager.TutorialCanvas").SetActive(false);
     SetDrag(true);
     DBRepo::SetCanInterectButton(true);
+    sectionLessonRunning_ = false;
 }
 
 }  // namespace game

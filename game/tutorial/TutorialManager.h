@@ -158,6 +158,9 @@ private:
     void StartCalendar() const;
 
     std::vector<engine::Connection> calls_;
+    // The campus lesson does not start over the section-head lesson: both wait on the one
+    // click flag.
+    bool sectionLessonRunning_ = false;
 };
 
 }  // namespace game

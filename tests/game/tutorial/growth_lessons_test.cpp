@@ -315,4 +315,31 @@ TEST_F(GrowthLessonsTest, CampusLessonWaitsForTheGradeBoxAndForTheMapTabToOpenTh
     ASSERT_TRUE(Tap(Finder::bottomHUD->mainMenu)) << "the tabs answer again";
 }
 
+TEST_F(GrowthLessonsTest, CampusLessonWaitsForASectionLessonTheEnrolmentOutgrew) {
+    ReachEnrolment(10000, 1);
+    app->Advance(0.6);
+    OpenPopup<MessagePopup>()->closeButton->onClick.Invoke();
+    app->Advance(0.6);
+    ASSERT_TRUE(T().arrow->ActiveInHierarchy());
+    // The player leaves the arrow waiting while the school grows past the campus's mark.
+    ReachEnrolment(30000, 2);
+    EXPECT_EQ(PrefsData::TutorialPhase.Get(), 3);
+    app->Advance(3);
+    EXPECT_EQ(OpenPopup<MessagePopup>(), nullptr);
+    EXPECT_FALSE(T().mapArrow->ActiveSelf());
+
+    // The section lesson, walked to its end, hands over to the campus lesson.
+    Finder::bottomHUD->sectionMenu->onClick.Invoke();
+    app->Advance(2.8);
+    T().sectionContinueButton->onClick.Invoke();
+    app->Advance(1);
+    FirstSlot().addButton->onClick.Invoke();
+    app->Advance(1);
+    Picker().pool.at(0)->selectBtn->onClick.Invoke();
+    app->Advance(2.6);
+    T().TutorialBoxButton->onClick.Invoke();
+    app->Advance(0.6);
+    EXPECT_EQ(AlertText(), "Students lack healthy meals. Add a cafeteria to improve nutrition and focus.");
+}
+
 }  // namespace
