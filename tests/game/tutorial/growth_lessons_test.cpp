@@ -45,17 +45,22 @@ using namespace game;
 
 namespace {
 
+struct Screen {
+    int width, height;
+};
+
 class GrowthLessonsTest : public ::testing::Test {
 protected:
     engine::ScopedServices services;
     engine::LogCapture log;
     std::optional<engine::HeadlessApp> app;
     TeacherManager* roster = nullptr;
+    Screen screen{1080, 1920};
 
     void SetUp() override {
         calendar_state::isPaused = true;
         PopupManager::PupupCount = 0;
-        app.emplace();
+        app.emplace(0.01, screen.width, screen.height);
         roster = school_test::StartGameplay(*app);
         ASSERT_NE(roster, nullptr);
         ASSERT_NE(Lessons(), nullptr);
@@ -132,7 +137,20 @@ protected:
     }
 };
 
-TEST_F(GrowthLessonsTest, SectionLessonWaitsForPopupsThenWalksTheAddButtonAndThePicker) {
+// The masks follow what they uncover on any screen: the reference phone, a taller phone
+// and a tablet, which the interface fits by its height.
+class GrowthLessonsOnScreen : public GrowthLessonsTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    GrowthLessonsOnScreen() { screen = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, GrowthLessonsOnScreen,
+                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1536, 2048}),
+                         [](const auto& screenInfo) {
+                             return std::to_string(screenInfo.param.width) + "x" + std::to_string(screenInfo.param.height);
+                         });
+
+TEST_P(GrowthLessonsOnScreen, SectionLessonWaitsForPopupsThenWalksTheAddButtonAndThePicker) {
     auto* blocker = dynamic_cast<test::TestPopup*>(Finder::popupManager->ShowPopup(PopupType::settings, true));
     ASSERT_NE(blocker, nullptr);
     ReachEnrolment(10000, 1);
@@ -222,7 +240,7 @@ TEST_F(GrowthLessonsTest, SectionLessonWaitsForPopupsThenWalksTheAddButtonAndThe
     EXPECT_TRUE(area_flags::isMainGameArea);
 }
 
-TEST_F(GrowthLessonsTest, CampusLessonWaitsForTheGradeBoxAndForTheMapTabToOpenThenBuildsTheCafeteria) {
+TEST_P(GrowthLessonsOnScreen, CampusLessonWaitsForTheGradeBoxAndForTheMapTabToOpenThenBuildsTheCafeteria) {
     PrefsData::IsSectionHead.Set(true);
     DBRepo::SetCash(1e6);
     tutorial_flags::isShowingGrade = true;
