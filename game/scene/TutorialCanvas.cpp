@@ -41,7 +41,7 @@ constexpr float kRingWidth = 14;
 constexpr Color kRingColor = style::cashColor;
 
 constexpr float kBoxWidth = 900;
-constexpr float kBoxHeight = 300;
+constexpr float kBoxHeight = 250;
 constexpr float kBigBoxHeight = 620;
 constexpr float kContinueWidth = 300;
 constexpr float kContinueHeight = 100;
@@ -133,10 +133,13 @@ SceneObject& Layer(SceneObject& canvas, const std::string& name) {
 
 void BuildSmallBox(SceneObject& canvas, TutorialManager& t) {
     SceneObject& popup = Layer(canvas, "TutorialBoxPopup");
-    Image& box = Panel(popup, "TutorialBox", kCentre, {kBoxWidth, kBoxHeight}, {});
+    // Hung from the screen's top edge: the lessons' heights keep it above what their
+    // masks light up, the centred popups and the chart's figures.
+    Image& box = Panel(popup, "TutorialBox", kTop, {kBoxWidth, kBoxHeight}, {});
+    RectTransform::Of(box.Owner()).SetPivot(kTop);
     Text& text = Label(box.Owner(), "Text", "", style::bodyText);
     text.SetWrap(true);
-    RectTransform::Of(text.Owner()).Stretch(48, kContinueHeight + 10, 48, 28);
+    RectTransform::Of(text.Owner()).Stretch(48, kContinueHeight / 2 + 16, 48, 24);
     t.tutorialBoxPopup = &popup;
     t.tutorialBox = &box.Owner();
     t.tutorialBoxText = &text;
@@ -156,8 +159,7 @@ void BuildBigBox(SceneObject& canvas, TutorialManager& t) {
     RectTransform::Of(text.Owner()).Place(kTop, {kBoxWidth - 120, 200}, {0, -390});
     t.bigTutorialBoxPopup = &popup;
     t.bigtutorialBox = &box.Owner();
-    t.bigTutorialBoxButton =
-        &ContinueButton(box.Owner(), "ContinueButton", {0, -kContinueHeight / 2});
+    t.bigTutorialBoxButton = &ContinueButton(box.Owner(), "ContinueButton", {0, 44});
 }
 
 // One line of the resource panel: its name, amount and rate; the icon that flies to the
@@ -200,23 +202,23 @@ ResourceLine BuildResourceLine(SceneObject& panel, const std::string& name, cons
 void BuildResourcePanel(SceneObject& canvas, TutorialManager& t, std::vector<SceneObject*>& masks) {
     // The mask lights the top bar, where the three icons land.
     t.resourceMaskImage = &Spotlight(canvas, "ResourceMask", kTop, {0, -105}, {1040, 190}, masks);
-    constexpr float kPanelHeight = 820;
-    Image& panel = Panel(canvas, "ResourcePopup", kCentre, {kBoxWidth, kPanelHeight}, {0, 60});
+    constexpr float kPanelHeight = 900;
+    Image& panel = Panel(canvas, "ResourcePopup", kCentre, {kBoxWidth, kPanelHeight}, {0, 40});
     panel.Owner().SetLocalScale(0);
     Text& title = Label(panel.Owner(), "Title", "Your school's resources", style::titleText);
-    RectTransform::Of(title.Owner()).Place(kTop, {kBoxWidth - 96, 90}, {0, -80});
+    RectTransform::Of(title.Owner()).Place(kTop, {kBoxWidth - 96, 90}, {0, -75});
     Text& body = Label(panel.Owner(), "Text",
                        "Teachers earn cash and bring students every second. Prestige grows "
                        "with your answers.",
                        style::bodyText.Colored(style::secondaryColor));
     body.SetWrap(true);
-    RectTransform::Of(body.Owner()).Place(kTop, {kBoxWidth - 120, 120}, {0, -190});
+    RectTransform::Of(body.Owner()).Place(kTop, {kBoxWidth - 120, 110}, {0, -180});
     const ResourceLine cash =
-        BuildResourceLine(panel.Owner(), "Money", "Cash", "art/ui/coin.svg", -270, true);
+        BuildResourceLine(panel.Owner(), "Money", "Cash", "art/ui/coin.svg", -255, true);
     const ResourceLine enroll =
-        BuildResourceLine(panel.Owner(), "Enroll", "Enrolment", "art/ui/students.svg", -420, true);
+        BuildResourceLine(panel.Owner(), "Enroll", "Enrolment", "art/ui/students.svg", -400, true);
     const ResourceLine prestige =
-        BuildResourceLine(panel.Owner(), "Prestige", "Prestige", "art/ui/star.svg", -570, false);
+        BuildResourceLine(panel.Owner(), "Prestige", "Prestige", "art/ui/star.svg", -545, false);
     t.resourcePopup = &panel.Owner();
     t.moneyContainer = cash.container;
     t.enrollContainer = enroll.container;
@@ -229,21 +231,21 @@ void BuildResourcePanel(SceneObject& canvas, TutorialManager& t, std::vector<Sce
     t.enrollText = enroll.amount;
     t.enrollTextPerSec = enroll.rate;
     t.prestigeText = prestige.amount;
-    Button& button = ContinueButton(panel.Owner(), "ContinueButton", {0, 50});
+    Button& button = ContinueButton(panel.Owner(), "ContinueButton", {0, 48});
     button.Owner().SetLocalScale(0);
     t.resContinueButton = &button;
 }
 
 void BuildOpeningMasks(SceneObject& canvas, TutorialManager& t, std::vector<SceneObject*>& masks) {
     // The chart round the principal and the first grade's two teachers.
-    t.flowMask = &Spotlight(canvas, "FlowMask", kCentre, {0, 250}, {1000, 860}, masks);
+    t.flowMask = &Spotlight(canvas, "FlowMask", kCentre, {0, -60}, {1000, 1240}, masks);
     // The profile card, centred on the screen.
-    t.profilerMask = &Spotlight(canvas, "ProfilerMask", kCentre, {0, 230}, {940, 900}, masks);
-    // The life event's card: its teacher and question, then its answers.
-    t.qnaMask = &Spotlight(canvas, "QnAMask", kCentre, {0, 260}, {940, 560}, masks);
-    t.restultMask = &Spotlight(canvas, "ResultMask", kCentre, {0, 120}, {940, 760}, masks);
+    t.profilerMask = &Spotlight(canvas, "ProfilerMask", kCentre, {0, -344}, {900, 340}, masks);
+    // The teacher whose event comes, where the camera has gone; then the outcome's rows.
+    t.qnaMask = &Spotlight(canvas, "QnAMask", kCentre, {0, -56}, {600, 360}, masks);
+    t.restultMask = &Spotlight(canvas, "ResultMask", kCentre, {0, -264}, {880, 576}, masks);
     // The chart's newest grade tag, where the camera has gone.
-    t.gradeUolockMask = &Spotlight(canvas, "GradeUnlockMask", kCentre, {0, 0}, {700, 200}, masks);
+    t.gradeUolockMask = &Spotlight(canvas, "GradeUnlockMask", kCentre, {0, 0}, {840, 200}, masks);
 }
 
 void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bottom,
