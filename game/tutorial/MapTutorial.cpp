@@ -8,6 +8,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/camera/CameraController.h"
 #include "game/campus/MapTimeManager.h"
+#include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
@@ -140,7 +141,7 @@ Routine TutorialManager::MapTutorial() {
     PrefsData::IsMapOnBoarding.Set(true);
     DBRepo::SetCanInterectButton(true);
     Require(TutorialCanvas, "TutorialManager.TutorialCanvas").SetActive(false);
-    MapTimeManager::startMapTimer.Raise();
+    if (PopupManager::PupupCount == 0) MapTimeManager::startMapTimer.Raise();
 }
 
 }  // namespace game
