@@ -179,6 +179,7 @@ BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, c
     auto& canvas = panels->AddComponent<Canvas>();
     canvas.SetWorldSpace(kPanelScale);
     canvas.SetSortingOrder(kPanelOrder);
+    panels->AddComponent<GraphicRaycaster>();  // the buy and head buttons take touches
     BuildLockedPanel(*panels, b);
     BuildTimerPanel(*panels, b);
     BuildEarningPanel(*panels, b);

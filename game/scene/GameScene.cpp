@@ -8,6 +8,7 @@
 #include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
+#include "game/scene/GrowthLessonPlacement.h"
 #include "game/scene/PopupCanvasTemplate.h"
 #include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
@@ -45,7 +46,7 @@ void BuildGameScene(Runtime& runtime) {
         main.bottomHUD = &BuildBottomBar(*main.gameplayScreenHandler, *main.cameraController, topBar);
         main.popupManager = &BuildPopupManager(*root);
         main.soundManager = &BuildSoundManager(*root);
-        BuildTutorial(*root, topBar, *main.bottomHUD);
+        PlaceGrowthLessons(BuildTutorial(*root, topBar, *main.bottomHUD));
         // While the splash's loading bar shows, the grounds get ready to draw.
         main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
             main.gameplayScreenHandler->gameAreaObj;

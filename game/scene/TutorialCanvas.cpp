@@ -65,6 +65,8 @@ Text& Label(SceneObject& parent, const std::string& name, const std::string& tex
     return label;
 }
 
+constexpr const char* kSpotlightSides[] = {"Top", "Bottom", "Left", "Right"};
+
 // A mask: darkness all round a hole of `size` centred at `position` from `anchor`, with a
 // bright edge round the hole. It grows from the hole's centre; its darkness takes touches
 // so only the hole lets them through once the overlay opens.
@@ -72,25 +74,11 @@ SceneObject& Spotlight(SceneObject& canvas, const std::string& name, Vec2 anchor
                        Vec2 size, std::vector<SceneObject*>& masks) {
     SceneObject& mask = CreateUiObject(canvas, name);
     RectTransform::Of(mask).Place(anchor, size, position);
-    const float w = size.x, h = size.y;
-    struct Side {
-        const char* name;
-        Vec2 size, offset;
-    };
-    const Side sides[] = {
-        {"Top", {w + 2 * kFar, kFar}, {0, (h + kFar) / 2}},
-        {"Bottom", {w + 2 * kFar, kFar}, {0, -(h + kFar) / 2}},
-        {"Left", {kFar, h}, {-(w + kFar) / 2, 0}},
-        {"Right", {kFar, h}, {(w + kFar) / 2, 0}},
-    };
-    for (const Side& side : sides) {
-        Image& dark = CreateImage(mask, side.name, kShade);
-        RectTransform::Of(dark.Owner()).Place(kCentre, side.size, side.offset);
-    }
+    for (const char* side : kSpotlightSides) CreateImage(mask, side, kShade);
     Image& ring = Decor(mask, "Ring", kRingColor, art::Sliced("art/ui/tutorial_ring.svg", 24));
     ring.SetType(ImageType::Sliced);
     ring.SetPixelsPerUnitMultiplier(1);
-    RectTransform::Of(ring.Owner()).Place(kCentre, {w + kRingWidth, h + kRingWidth});
+    LayoutSpotlight(mask, size);
     mask.SetLocalScale(0);
     masks.push_back(&mask);
     return mask;
@@ -270,6 +258,8 @@ void BuildMasks(SceneObject& canvas, TutorialManager& t, std::vector<SceneObject
     t.cafeTeacherChooseMask =
         &Spotlight(canvas, "CafeTeacherChooseMask", kCentre, {0, 0}, {940, 700}, masks);
     t.cafeBuildMask = &Spotlight(canvas, "CafeBuildMask", kCentre, {0, 0}, {700, 600}, masks);
+    // The playground the camera goes to, the next building to buy.
+    t.buildMorePopup = &Spotlight(canvas, "BuildMorePopup", kCentre, {0, 0}, {700, 600}, masks);
 }
 
 void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bottom) {
@@ -306,10 +296,20 @@ void BuildMapLesson(SceneObject& root, SceneObject& canvas, TutorialManager& t, 
     t.ChoosePopup = &Hint(canvas, "ChoosePopup", "The cafeteria is being built. It opens when the "
                                                  "timer runs out.",
                           kCentre, {760, 200}, {0, -500});
-    t.buildMorePopup = &Hint(canvas, "BuildMorePopup", "", kCentre, {760, 170}, {0, 200});
 }
 
 }  // namespace
+
+void LayoutSpotlight(SceneObject& mask, Vec2 hole) {
+    const float w = hole.x, h = hole.y;
+    const Vec2 sizes[] = {{w + 2 * kFar, kFar}, {w + 2 * kFar, kFar}, {kFar, h}, {kFar, h}};
+    const Vec2 offsets[] = {{0, (h + kFar) / 2}, {0, -(h + kFar) / 2}, {-(w + kFar) / 2, 0}, {(w + kFar) / 2, 0}};
+    for (int i = 0; i < 4; ++i)
+        if (SceneObject* dark = mask.Find(kSpotlightSides[i]))
+            RectTransform::Of(*dark).Place(kCentre, sizes[i], offsets[i]);
+    if (SceneObject* ring = mask.Find("Ring"))
+        RectTransform::Of(*ring).Place(kCentre, {w + kRingWidth, h + kRingWidth});
+}
 
 TutorialManager& BuildTutorial(SceneObject& root, const TopBarParts& topBar, BottomHUD& bottomHUD) {
     auto& manager = root.CreateChild("TutorialManager")->AddComponent<TutorialManager>();

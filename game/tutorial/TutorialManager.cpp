@@ -49,6 +49,8 @@ void TutorialManager::OnEnable() {
     calls_.push_back(tutorial_calls::ShowResultTutorial.Connect([this] { ShowResultTutorial(); }));
     calls_.push_back(tutorial_calls::ShowEndQnATutorial.Connect([this] { ShowEndQnATutorial(); }));
     calls_.push_back(tutorial_calls::ShowNewGradePopup.Connect([this] { ShowNewGradePopup(); }));
+    calls_.push_back(tutorial_calls::ShowSectionTutorial.Connect([this] { ShowSectionTutorial(); }));
+    calls_.push_back(tutorial_calls::ShowMapTutorial.Connect([this] { ShowMapTutorial(); }));
 }
 
 void TutorialManager::OnDisable() {

@@ -103,7 +103,7 @@ public:
     void ShowResultTutorial();
     void ShowEndQnATutorial();
     void ShowNewGradePopup();
-    // Defined with the section-head and campus lessons, which connect them to their calls.
+    // Defined with the section-head and campus lessons.
     void ShowSectionTutorial();
     void ShowMapTutorial();
     void CloseSectionTutorial();
@@ -161,6 +161,9 @@ private:
     void StartCalendar() const;
 
     std::vector<engine::Connection> calls_;
+    // The campus lesson does not start over the section-head lesson: both wait on the one
+    // click flag.
+    bool sectionLessonRunning_ = false;
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
         ASSERT_NE(found, std::string::npos) << name;
         at = found;
     }
-    EXPECT_EQ(MilestoneNames().size(), 22u);
+    EXPECT_EQ(MilestoneNames().size(), 24u);
 }
 
 }  // namespace

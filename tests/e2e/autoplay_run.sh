@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The bot plays a new game with the best answers (two game hours, or the $2 seconds
 # given; 2400 still reach every milestone): it follows the opening lessons, the school
-# reaches grade 12, the section tab opens and the bot appoints a head there, the campus
-# tab opens, nothing goes wrong before grade 12, and the calendar never stands still for
-# a game minute while nothing is open. A shorter game with random answers (long enough
-# for grade 6 after the opening lessons) meets no popup the bot cannot answer and logs
-# no error.
+# reaches grade 12, the section tab opens and the bot appoints a head there, it follows
+# the section-head and campus lessons to their ends, the campus tab opens, nothing goes
+# wrong before grade 12, and the calendar never stands still for a game minute while
+# nothing is open. A shorter game with random answers (long enough for grade 6 after the
+# opening lessons) meets no popup the bot cannot answer and logs no error.
 set -euo pipefail
 school=$1
 length=${2:-7200}
@@ -30,6 +30,10 @@ jq -e '.milestones as $m | $m.tab_sections_unlocked != null and $m.tab_map_unloc
   and $m.section_heads_unlocked >= $m.tab_sections_unlocked
   and $m.first_section_head >= $m.section_heads_unlocked
   and $m.tab_map_unlocked > $m.tab_sections_unlocked' "$report" >/dev/null
+# The bot follows the section-head lesson and then the campus lesson to their ends.
+jq -e '.milestones as $m | $m.tutorial_section_done != null and $m.tutorial_campus_done != null
+  and $m.tutorial_section_done >= $m.tab_sections_unlocked and $m.first_section_head <= $m.tutorial_section_done
+  and $m.tutorial_campus_done > $m.tutorial_section_done' "$report" >/dev/null
 jq -e '.longest_stall_seconds < 60 and .events_shown > 0 and (.unanswered_popups | length) == 0' "$report" >/dev/null
 jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time - .samples[0].time < 10.05' \
   "$report" >/dev/null

@@ -39,8 +39,9 @@ bool Shown(SceneObject& from, std::string_view path) {
 
 std::string InArea(std::string_view rest) { return std::string(kBackground) + std::string(rest); }
 
-// The picker's rows a player can see in its list, with what each shows of its prestige.
-std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt19937& random) {
+}  // namespace
+
+std::optional<engine::Vec2> PickSectionRow(SceneObject& picker, Policy policy, std::mt19937& random) {
     SceneObject* viewport = picker.Find("Card/List/Viewport");
     SceneObject* content = viewport ? viewport->Find("Content") : nullptr;
     if (!content) return std::nullopt;
@@ -58,8 +59,6 @@ std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt1
     if (presses.empty()) return std::nullopt;
     return presses[Choose(policy, scores, random)];
 }
-
-}  // namespace
 
 bool SectionAreaShown(engine::Runtime& runtime) {
     SceneObject* area = runtime.Find(kSectionArea);
@@ -99,7 +98,7 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
     if (state.enteredAt < 0) state.enteredAt = state.lastVisitAt = now;  // came here some other way
     SceneObject& area = *runtime.Find(kSectionArea);
     if (SceneObject* picker = area.Find(InArea("TeacherSelectPopup")); picker && Shown(*picker, "Picker")) {
-        if (auto row = PickRow(*picker->Find("Picker"), policy, random)) return row;
+        if (auto row = PickSectionRow(*picker->Find("Picker"), policy, random)) return row;
         state.pickerWasEmpty = true;
         return PressableCentre(*picker, "Picker/Card/TitleBar/CloseButton");
     }

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Runtime;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace app::autoplay {
 
@@ -32,6 +33,10 @@ void ObserveAreas(engine::Runtime& runtime, Report& report, double now);
 // stands on the school.
 std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& state, Policy policy,
                                           std::mt19937& random, double now);
+
+// A row of the section-head picker that a player can see in its list, by what each shows
+// of its prestige and by the policy.
+std::optional<engine::Vec2> PickSectionRow(engine::SceneObject& picker, Policy policy, std::mt19937& random);
 
 // True while the section-head area is on the screen.
 bool SectionAreaShown(engine::Runtime& runtime);

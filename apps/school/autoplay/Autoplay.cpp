@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "apps/school/autoplay/AreaHandlers.h"
+#include "apps/school/autoplay/GrowthLessons.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
 #include "apps/school/autoplay/TutorialHandlers.h"
@@ -128,6 +129,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         ObserveAreas(runtime, report_, now);
     }
     ObserveTutorial(runtime, tutorial_, report_, now);
+    ObserveGrowthLessons(runtime, lessons_, report_, now);
     if (now >= nextSampleAt_) {
         nextSampleAt_ += kSampleEvery;
         Sample s{now};
@@ -143,7 +145,9 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
     if (TutorialShown(runtime)) {
         pausedSince_ = -1;
         newestSince_ = now;
-        if (auto at = NextTutorialPress(runtime)) {
+        auto at = NextTutorialPress(runtime);
+        if (!at) at = NextGrowthLessonPress(runtime, lessons_, policy_, random_, now);
+        if (at) {
             Press(*at);
             nextActionAt_ = now + 0.3;
         }
@@ -174,6 +178,11 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         return;
     }
     // Nothing open: the bot sees to the other areas, then to the calendar on the school.
+    if (auto at = NextPressAfterLessons(runtime, lessons_)) {
+        Press(*at);
+        nextActionAt_ = now + 0.3;
+        return;
+    }
     if (auto at = NextAreaPress(runtime, areas_, policy_, random_, now)) {
         Press(*at);
         nextActionAt_ = now + 0.3;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/school/autoplay/AreaHandlers.h"
+#include "apps/school/autoplay/GrowthLessons.h"
 #include "apps/school/autoplay/Policy.h"
 #include "apps/school/autoplay/Report.h"
 #include "apps/school/autoplay/TutorialHandlers.h"
@@ -69,6 +70,7 @@ private:
     int baselineFigures_ = -1;
     AreaState areas_;
     TutorialState tutorial_;
+    GrowthLessonState lessons_;
 };
 
 }  // namespace app::autoplay

@@ -16,7 +16,8 @@ std::vector<std::string> MilestoneNames() {
     std::vector<std::string> names = {"tutorial_main_done", "tutorial_core_done", "first_event", "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
     for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "tab_sections_unlocked",
-                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked"})
+                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked", "tutorial_section_done",
+                          "tutorial_campus_done"})
         names.emplace_back(n);
     return names;
 }
