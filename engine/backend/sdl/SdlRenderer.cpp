@@ -194,6 +194,12 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, int width, int height, SDL_FRect dst) {
+    // A picture within a pixel of its drawn size is copied at its own size on whole
+    // pixels: one to one, where a fraction of a pixel would make the copy a scaled one.
+    if (std::abs(dst.w - float(width)) < 1 && std::abs(dst.h - float(height)) < 1) {
+        dst = {std::round(dst.x + (dst.w - float(width)) / 2), std::round(dst.y + (dst.h - float(height)) / 2),
+               float(width), float(height)};
+    }
     auto copy = ClipCopy({0, 0, float(width), float(height)}, dst, DrawBounds());
     if (copy) SDL_RenderCopyF(renderer_, texture, &copy->source, &copy->destination);
 }

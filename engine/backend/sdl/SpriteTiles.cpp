@@ -41,6 +41,9 @@ SpriteTiles::~SpriteTiles() = default;
 
 bool SpriteTiles::Wanted(Vec2 natural, Vec2 drawn) {
     if (!(natural.x > 0 && natural.y > 0)) return false;
+    // A stretched draw is rasterised at its own size, whatever the picture's shape.
+    if (SpriteTextures::IsStretched(natural, drawn) && std::max(drawn.x, drawn.y) <= float(kWholeSide))
+        return false;
     float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
     return std::max(natural.x, natural.y) * scale > float(kWholeSide);
 }
