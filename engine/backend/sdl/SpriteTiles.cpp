@@ -229,10 +229,11 @@ void SpriteTiles::EndFrame(int screenWidth, int screenHeight) {
     }
     frameStarted_ = true;
     Flush();
-    // Twice the tiles a screen can show, with their neighbours on every side.
+    // The tiles a screen can show, with their neighbours on every side (those made
+    // ahead): what a pan needs at hand. A view left further behind is made again.
     auto across = [](int pixels) { return std::size_t(pixels / TileGrid::kSide + 3); };
     std::size_t budget =
-        std::max(kMinBytes, 2 * across(screenWidth) * across(screenHeight) * kTileBytes);
+        std::max(kMinBytes, across(screenWidth) * across(screenHeight) * kTileBytes);
     if (bytes_ > budget) {
         std::vector<std::map<Id, Tile>::iterator> old;
         for (auto it = tiles_.begin(); it != tiles_.end(); ++it)
