@@ -382,6 +382,8 @@ int SdlApp::RunRealTime() {
         if (options_.quitAfter && Time::Reached(*options_.quitAfter)) quit_ = true;
         if (DrawIfChanged()) {
             Present();
+            // The start-up figure times the start to this line.
+            if (stats.Drawn() == 0) Log::Info("window: first frame shown");
             stats.FrameDrawn();
         }
     }

@@ -278,6 +278,7 @@ void SdlRenderer::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
+    if (c.color.a <= 0) return;  // faded out: not even rasterised (a splash before it fades in)
     LabelTexture t = labels_.Get(c);
     if (!t.texture || t.alpha <= 0) return;
     Tint(t.texture, {c.color.r, c.color.g, c.color.b, t.alpha});
