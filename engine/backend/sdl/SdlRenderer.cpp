@@ -20,6 +20,12 @@ SDL_Color ToSdlColor(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// Drawn at an alpha that rounds to nothing: the pixels would not change, so its picture
+// is not even made (a splash's first frames as it fades in).
+bool Invisible(Color c) {
+    return Channel(c.a) == 0;
+}
+
 void Tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
@@ -175,7 +181,7 @@ bool SdlRenderer::Prepare(const std::vector<DrawCommand>& commands) {
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
-    if (c.color.a <= 0 || !(c.rect.width > 0) || !(c.rect.height > 0)) return;
+    if (Invisible(c.color) || !(c.rect.width > 0) || !(c.rect.height > 0)) return;
     if (!c.sprite) {
         if (c.rotationDegrees != 0) return DrawQuad(c, nullptr);
         SDL_Color col = ToSdlColor(c.color);
@@ -278,7 +284,7 @@ void SdlRenderer::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
-    if (c.color.a <= 0) return;  // faded out: not even rasterised (a splash before it fades in)
+    if (Invisible(c.color)) return;
     LabelTexture t = labels_.Get(c);
     if (!t.texture || t.alpha <= 0) return;
     Tint(t.texture, {c.color.r, c.color.g, c.color.b, t.alpha});
