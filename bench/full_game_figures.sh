@@ -20,19 +20,7 @@ bot_seconds=${BOT_SECONDS:-3600}
 for program in "$school" "$build/bench/grown_save" "$build/bench/bare_window" "$build/bench/bench_full_game"; do
     [ -x "$program" ] || { echo "full_game_figures: $program is not built" >&2; exit 1; }
 done
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "full_game_figures: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+. "$here/private_display.sh"
 
 # One line per figure: what, the value, the goal and whether it is met.
 figure() {  # name value unit goal-op goal
