@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Start to first frame of windowed programs: the wall time from launching one to the line
-"first frame shown" on its standard error. The programs take turns, RUNS times each, so
+"first frame shown" on its standard error (FIRST_FRAME_MARKER names another line). The programs take turns, RUNS times each, so
 that a load on the machine weighs on them alike; prints each one's median in ms.
 Usage: first_frame.py RUNS COMMAND... [-- COMMAND...]
 A word "{DATA}" in a command is replaced, in each run, by a fresh copy of the folder
@@ -12,6 +12,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+
+MARKER = os.environ.get("FIRST_FRAME_MARKER", "first frame shown").encode()
 
 
 def one_run(command):
@@ -27,13 +30,13 @@ def one_run(command):
         proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         shown = None
         for line in proc.stderr:
-            if b"first frame shown" in line:
+            if MARKER in line:
                 shown = time.perf_counter() - start
                 break
         proc.stderr.close()
         proc.wait()
         if shown is None:
-            sys.exit("first_frame: %s never showed a frame" % argv[0])
+            sys.exit("first_frame: %s never wrote %r" % (argv[0], MARKER.decode()))
         return shown
 
 

@@ -68,7 +68,10 @@ for renderer in software auto; do
     read -r game bare < <(FIRST_FRAME_DATA=$work/grown python3 "$here/first_frame.py" "$runs" \
         "$school" --data-dir "{DATA}" --renderer "$renderer" --quit-after 0.2 -- \
         "$build/bench/bare_window" --renderer "$renderer")
-    echo "    $renderer: game $game ms, bare SDL2 window $bare ms"
+    # The game's window shows the splash's colour first; its scene's own frames follow.
+    read -r scene < <(FIRST_FRAME_DATA=$work/grown FIRST_FRAME_MARKER="the scene's frames begin" \
+        python3 "$here/first_frame.py" "$runs" "$school" --data-dir "{DATA}" --renderer "$renderer" --quit-after 0.2)
+    echo "    $renderer: game $game ms (its scene's first frame $scene ms), bare SDL2 window $bare ms"
     figure "start to first frame / bare window, $renderer" "$(awk -v g="$game" -v b="$bare" 'BEGIN { print g / b }')" x "<" 1.3
 done
 

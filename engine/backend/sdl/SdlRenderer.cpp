@@ -134,9 +134,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
         background = first->color;
         ++first;
     }
-    SDL_Color bg = ToSdlColor(background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    Clear(background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     drawn_ = 0;
     for (const DrawCommand& c : std::ranges::subrange(first, list.Commands().end())) {
@@ -161,6 +159,12 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     sprites_.EndFrame();
     labels_.EndFrame();
     fonts_.EndFrame();
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_Color c = ToSdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
 }
 
 bool SdlRenderer::Prepare(const std::vector<DrawCommand>& commands) {
