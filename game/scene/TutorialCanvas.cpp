@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/content/BuildingType.h"
 #include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/BottomHUD.h"
@@ -281,8 +282,8 @@ void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bott
 void BuildMapLesson(SceneObject& root, SceneObject& canvas, TutorialManager& t, BottomHUD& bottom) {
     t.mapButtonObj = &Require(bottom.map, "BottomHUD.map").Owner();
     const std::string buildings = std::string("GameplayScreen/") + kMapAreaName + "/MapParent/";
-    t.cafeteriaTransform = root.Find(buildings + "cafeteria");
-    t.playgroundTransform = root.Find(buildings + "playground");
+    t.cafeteriaTransform = root.Find(buildings + BuildingTypeName(BuildingType::cafe));
+    t.playgroundTransform = root.Find(buildings + BuildingTypeName(BuildingType::playGround));
     SceneObject& popup = Layer(canvas, "MapPopup");
     t.mapPopup = &popup;
     t.mapTextPanel = &Hint(popup, "MapTextPanel", "Tap Campus to open the campus map.", kBottom,
