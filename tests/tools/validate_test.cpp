@@ -106,8 +106,11 @@ void AddGoodCampus(ContentSet& s) {
         auto events = std::make_shared<BuildingQnAData>();
         events->buildingType = site.buildingType;
         auto q = std::make_shared<BuildingQnA>();
-        q->answers = {"yes", "no"};
-        q->resultsNrewards = {std::make_shared<ResultnReward>(), std::make_shared<ResultnReward>()};
+        auto like = Event(0);
+        q->title = like->title;
+        q->question = like->question;
+        q->answers = like->answers;
+        q->resultsNrewards = like->resultsNrewards;
         events->QnAList = {q};
         s.buildingEvents.buildingQnAList.push_back(events);
     }
@@ -429,7 +432,10 @@ TEST(ValidateTest, StoryWalkCountsSkipsAndAddsHiredKinds) {
     std::vector<Problem> problems;
     CheckCatalogue(s, problems);
     StoryReport r = WalkStory(s, problems);
-    EXPECT_TRUE(problems.empty()) << All(problems);
+    // 91 to 100 come up with nobody owning them; 50 to 90 after the math teacher joined.
+    std::vector<std::string> messages;
+    for (const auto& p : problems) messages.push_back(p.message);
+    EXPECT_EQ(messages, std::vector<std::string>{"no kind owns #91 to 100; the calendar skips it"}) << All(problems);
     EXPECT_EQ(r.numbersSkipped, 10);
     EXPECT_EQ(r.numbersOwned, 330);
     ASSERT_EQ(r.hires.size(), 1u);
@@ -448,7 +454,7 @@ TEST(ValidateTest, StoryIsWalkedForEveryPrincipalTheChoiceCanOffer) {
     WalkStory(s, problems);
     EXPECT_TRUE(Mentions(problems, "#21: follow-up leads to #22, which nobody on staff owns"))
         << All(problems);
-    // Both principals sharing one fault report it once.
+    // Both principals sharing one fault report it once: the dead end, and #22 as a skip.
     ContentSet both = GoodSet();
     for (auto* k : {both.catalogue.ElementarySchool[0].get(), both.catalogue.ElementarySchool[1].get()}) {
         k->QnAList[19]->isFollowUpQna = true;
@@ -456,7 +462,7 @@ TEST(ValidateTest, StoryIsWalkedForEveryPrincipalTheChoiceCanOffer) {
     }
     std::vector<Problem> once;
     WalkStory(both, once);
-    EXPECT_EQ(once.size(), 1u) << All(once);
+    EXPECT_EQ(once.size(), 2u) << All(once);
 }
 
 TEST(ValidateTest, FilesThatDoNotParseAreReportedOnceAtTheirLineAndColumnAndNothingFollows) {
