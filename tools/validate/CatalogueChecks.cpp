@@ -355,12 +355,12 @@ private:
     void CheckRecordValues(const SubjectStatsNQnAData& rec, SchoolCatagory list, const std::string& where) {
         const Report add = [&](const std::string& m) { Add(where, m); };
         for (auto [name, v] : {std::pair{"iQ", rec.iQ}, std::pair{"persona", rec.persona}, std::pair{"skill", rec.skill}})
-            if (!(v >= 1 && v <= 100)) Add(where, std::string(name) + " " + std::to_string(v) + " is outside 1 to 100");
+            if (!(v >= 1 && v <= 100)) Add(where, std::string(name) + " " + Number(v) + " is outside 1 to 100");
         for (auto [name, v] : {std::pair{"incomePerSec", rec.incomePerSec}, std::pair{"enrollPerSec", rec.enrollPerSec}})
-            if (!(v > 0 && v <= 100)) Add(where, std::string(name) + " " + std::to_string(v) + " must lie above 0 and at most 100");
+            if (!(v > 0 && v <= 100)) Add(where, std::string(name) + " " + Number(v) + " must lie above 0 and at most 100");
         if (!(rec.salaryPerMonth >= 1 && rec.salaryPerMonth <= 100000) ||
             rec.salaryPerMonth != std::floor(rec.salaryPerMonth))
-            Add(where, "salaryPerMonth " + std::to_string(rec.salaryPerMonth) + " must be a whole number from 1 to 100000");
+            Add(where, "salaryPerMonth " + Number(rec.salaryPerMonth) + " must be a whole number from 1 to 100000");
         const int kind = int(rec.teacher), category = int(rec.schoolCatagory);
         if (kind < 0 || kind > 22) Add(where, "teacher " + std::to_string(kind) + " is no teacher kind (0 to 22)");
         if (category < 0 || category > 2) Add(where, "schoolCatagory " + std::to_string(category) + " is none of 0 to 2");
