@@ -8,6 +8,7 @@
 #include "engine/core/AssetPaths.h"
 #include "game/content/ContentFiles.h"
 #include "tools/commands/CommandLine.h"
+#include "tools/textfit/FitChecks.h"
 #include "tools/validate/Checks.h"
 #include "tools/validate/SvgText.h"
 
@@ -77,6 +78,10 @@ int ValidateCommand(const Args& args) {
     CheckSceneValues(set, problems);
     CheckCampus(set, problems);
     CheckArt(set, LoadArt, problems);
+    {
+        TextMeasure measure;
+        CheckTextsFit(set, ReadShownLabels(), measure, problems);
+    }
     auto story = WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", FormatProblem(p).c_str());
     std::printf("story: %d of 340 numbers owned on the first pass (%.1f %%), %d skipped; "

@@ -23,34 +23,6 @@ struct ListRef {
     SchoolCatagory category;
 };
 
-std::string KindName(Teacher t) {
-    static const char* names[] = {"principal",
-                                  "MathTeacher",
-                                  "ArtsCraftTeacher",
-                                  "ScienceTeacher",
-                                  "LanguageTeacher",
-                                  "PhyEdTeacher",
-                                  "MathTeacherJR",
-                                  "ScienceTeacherJR",
-                                  "SocialSciencesTeacherJR",
-                                  "LanguageArtsTeacherJR",
-                                  "ComputerScienceTeacherJR",
-                                  "PerformingArtsTeacherJR",
-                                  "SportsTeacherJR",
-                                  "GuidanceCounselorJR",
-                                  "MathTeacherSR",
-                                  "ScienceTeacherSR",
-                                  "SocialScienceTeacherSR",
-                                  "FineArtsTeacherSR",
-                                  "SportsCoachSR",
-                                  "ForeignLanguageTeacherSR",
-                                  "TechnologyTeacherSR",
-                                  "MediaJournalismSR",
-                                  "CounselorStudentCareerSR"};
-    int i = static_cast<int>(t);
-    return i >= 0 && i <= 22 ? names[i] : "kind " + std::to_string(i);
-}
-
 int CountWholeNumbers(const std::string& text) {
     static const std::regex digits("\\d+");
     return int(std::distance(std::sregex_iterator(text.begin(), text.end(), digits),
@@ -249,13 +221,6 @@ private:
                         Add("principal #" + std::to_string(q->qnaSequenceNo),
                             "number also owned by " + teacherOwner[q->qnaSequenceNo]);
             }
-    }
-
-    static EventShape ShapeOf(const SubjectStatsNQnAData& rec, std::size_t i) {
-        const QnA& q = *rec.QnAList[i];
-        if (IsHireQuestion(rec, i)) return EventShape::HireQuestion;
-        if (q.isSpecialQna) return q.isFollowUpQna ? EventShape::FollowUpHireStep : EventShape::FinalHireStep;
-        return q.isFollowUpQna ? EventShape::FollowUp : EventShape::Regular;
     }
 
     // The kind a hire step's conversation offers: its hire question's.
@@ -464,6 +429,41 @@ bool IsHireQuestion(const SubjectStatsNQnAData& kind, std::size_t index) {
         return !IsHireQuestion(kind, i);
     }
     return true;
+}
+
+EventShape ShapeOf(const SubjectStatsNQnAData& kind, std::size_t index) {
+    const QnA& q = *kind.QnAList[index];
+    if (IsHireQuestion(kind, index)) return EventShape::HireQuestion;
+    if (q.isSpecialQna) return q.isFollowUpQna ? EventShape::FollowUpHireStep : EventShape::FinalHireStep;
+    return q.isFollowUpQna ? EventShape::FollowUp : EventShape::Regular;
+}
+
+std::string KindName(Teacher t) {
+    static const char* names[] = {"principal",
+                                  "MathTeacher",
+                                  "ArtsCraftTeacher",
+                                  "ScienceTeacher",
+                                  "LanguageTeacher",
+                                  "PhyEdTeacher",
+                                  "MathTeacherJR",
+                                  "ScienceTeacherJR",
+                                  "SocialSciencesTeacherJR",
+                                  "LanguageArtsTeacherJR",
+                                  "ComputerScienceTeacherJR",
+                                  "PerformingArtsTeacherJR",
+                                  "SportsTeacherJR",
+                                  "GuidanceCounselorJR",
+                                  "MathTeacherSR",
+                                  "ScienceTeacherSR",
+                                  "SocialScienceTeacherSR",
+                                  "FineArtsTeacherSR",
+                                  "SportsCoachSR",
+                                  "ForeignLanguageTeacherSR",
+                                  "TechnologyTeacherSR",
+                                  "MediaJournalismSR",
+                                  "CounselorStudentCareerSR"};
+    int i = static_cast<int>(t);
+    return i >= 0 && i <= 22 ? names[i] : "kind " + std::to_string(i);
 }
 
 void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems) {
