@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "game/campus/model/CampusLayout.h"
+#include "tools/commands/Commands.h"
 #include "tools/validate/Checks.h"
 
 using namespace tools;
@@ -12,20 +13,38 @@ using namespace game;
 
 namespace {
 
+// A regular event with plain answers whose outcomes each raise a stat.
 std::shared_ptr<QnA> Event(int n, int answers = 2, int outcomes = 2) {
     auto q = std::make_shared<QnA>();
     q->qnaSequenceNo = n;
-    for (int i = 0; i < answers; ++i) q->answers.push_back("answer");
-    for (int i = 0; i < outcomes; ++i) q->resultsNrewards.push_back(std::make_shared<ResultnReward>());
+    q->title = "Broken Window";
+    q->question = "A ball has broken a window. What should the school do?";
+    for (int i = 0; i < answers; ++i) q->answers.push_back("Fix it today");
+    for (int i = 0; i < outcomes; ++i) {
+        auto r = std::make_shared<ResultnReward>();
+        r->resultEmoji = ResultEmoji::happy;
+        r->result = "The window was fixed by lunchtime.";
+        r->skillReward = 1;
+        q->resultsNrewards.push_back(r);
+    }
     return q;
 }
 
+// A hire step: its outcomes carry no numbers; a question's texts stay empty, a step's
+// are shown. A question offers `kind`'s three candidates for a salary of 100.
 std::shared_ptr<QnA> HireStep(int n, bool followUp, bool question, Teacher kind = Teacher::principal) {
     auto q = Event(n, 3, 3);
     q->isSpecialQna = true;
     q->isFollowUpQna = followUp;
     q->hireTeacher = kind;
-    if (question) q->answers = {"IQ 70 skill 60 rep 50 for $900", "80 70 60 1200", "90 80 70 1500"};
+    for (auto& r : q->resultsNrewards) {
+        *r = ResultnReward{};
+        r->result = question ? "" : "The new teacher settled in.";
+    }
+    if (question)
+        q->answers = {"IQ 84, Skill 80, Reputation 78, Salary 130 - a seasoned teacher",
+                      "IQ 70, Skill 68, Reputation 66, Salary 100 - a steady teacher",
+                      "IQ 58, Skill 55, Reputation 60, Salary 75 - an eager graduate"};
     return q;
 }
 
@@ -34,8 +53,12 @@ std::shared_ptr<SubjectStatsNQnAData> Kind(Teacher t, SchoolCatagory c, bool pri
     k->teacher = t;
     k->schoolCatagory = c;
     k->isPrinciple = principal;
+    k->iQ = k->persona = k->skill = 70;
+    k->incomePerSec = k->enrollPerSec = 2;
+    k->salaryPerMonth = 100;
     k->jobTitle = principal ? "Principal" : "Kind " + std::to_string(int(t));
-    k->HireQnAList = {HireStep(0, false, true, t), HireStep(0, true, false), HireStep(0, false, false)};
+    k->decriptions = "Teaches well.";
+    k->HireQnAList = {HireStep(0, false, true, t), HireStep(0, true, false, t), HireStep(0, false, false, t)};
     return k;
 }
 
@@ -83,8 +106,11 @@ void AddGoodCampus(ContentSet& s) {
         auto events = std::make_shared<BuildingQnAData>();
         events->buildingType = site.buildingType;
         auto q = std::make_shared<BuildingQnA>();
-        q->answers = {"yes", "no"};
-        q->resultsNrewards = {std::make_shared<ResultnReward>(), std::make_shared<ResultnReward>()};
+        auto like = Event(0);
+        q->title = like->title;
+        q->question = like->question;
+        q->answers = like->answers;
+        q->resultsNrewards = like->resultsNrewards;
         events->QnAList = {q};
         s.buildingEvents.buildingQnAList.push_back(events);
     }
@@ -97,15 +123,19 @@ ContentSet GoodSet() {
     s.hasCatalogue = s.hasPeople = s.hasAvatars = s.hasScene = s.hasBuildingEvents = true;
     s.scene.dateTimeManager.incrementFrequency = 0.375f;
     s.scene.teacherManager.hireAndEnrollValues = {{-100, 100, 1, 1}};
+    // Two principals alike but for their stats and descriptions.
     for (int p = 0; p < 2; ++p) {
         auto k = Kind(Teacher::principal, SchoolCatagory::ELEMENTARY_SCHOOL, true);
-        for (int n = 1; n <= 340; ++n) k->QnAList.push_back(Event(n));
+        k->iQ = float(70 + p);
+        k->decriptions = p == 0 ? "Leads with a steady hand." : "Leads with warmth.";
+        for (int n = 2; n <= 340; ++n) k->QnAList.push_back(Event(n));
         s.catalogue.ElementarySchool.push_back(k);
     }
     for (int t = 1; t <= 22; ++t) {
         auto c = t <= 5 ? SchoolCatagory::ELEMENTARY_SCHOOL
                         : t <= 13 ? SchoolCatagory::JUNIOR_HIGH : SchoolCatagory::SENIOR_HIGH;
         auto k = Kind(static_cast<Teacher>(t), c);
+        if (t == int(Teacher::ArtsCraftTeacher)) k->QnAList.push_back(Event(1));  // the tutorial's event
         (t <= 5 ? s.catalogue.ElementarySchool
                 : t <= 13 ? s.catalogue.JuniorHighSchool : s.catalogue.SeniorHighSchool)
             .push_back(k);
@@ -183,32 +213,32 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
              s.catalogue.JuniorHighSchool[0]->QnAList.push_back(Event(300));
          },
          "number also owned by"},
-        {"fewer outcomes than answers", [&](ContentSet& s) { E(s)[0]->QnAList[4] = Event(5, 3, 2); },
+        {"fewer outcomes than answers", [&](ContentSet& s) { E(s)[0]->QnAList[3] = Event(5, 3, 2); },
          "fewer outcomes (2) than answers (3)"},
         {"hire question with two candidates",
          [&](ContentSet& s) {
-             E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher);
-             E(s)[0]->QnAList[9]->answers.pop_back();
-             E(s)[0]->QnAList[10] = HireStep(11, false, false);
+             E(s)[0]->QnAList[8] = HireStep(10, false, true, Teacher::MathTeacher);
+             E(s)[0]->QnAList[8]->answers.pop_back();
+             E(s)[0]->QnAList[9] = HireStep(11, false, false);
          },
          "needs three candidate answers"},
         {"candidate without four numbers",
          [&](ContentSet& s) {
-             E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher);
-             E(s)[0]->QnAList[9]->answers[1] = "a calm teacher, IQ 80, salary 900";
-             E(s)[0]->QnAList[10] = HireStep(11, false, false);
+             E(s)[0]->QnAList[8] = HireStep(10, false, true, Teacher::MathTeacher);
+             E(s)[0]->QnAList[8]->answers[1] = "a calm teacher, IQ 80, salary 900";
+             E(s)[0]->QnAList[9] = HireStep(11, false, false);
          },
          "candidate answer 1 must name IQ, skill, reputation and salary"},
         {"hire question without its step",
-         [&](ContentSet& s) { E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher); },
+         [&](ContentSet& s) { E(s)[0]->QnAList[8] = HireStep(10, false, true, Teacher::MathTeacher); },
          "needs a hire step at #11"},
         {"hire step leading nowhere",
          [&](ContentSet& s) {
-             E(s)[0]->QnAList[9] = HireStep(10, false, true, Teacher::MathTeacher);
-             E(s)[0]->QnAList[10] = HireStep(11, true, false);
+             E(s)[0]->QnAList[8] = HireStep(10, false, true, Teacher::MathTeacher);
+             E(s)[0]->QnAList[9] = HireStep(11, true, false);
          },
          "hire step leads on to #12, which is not a hire step"},
-        {"follow-up at 340", [&](ContentSet& s) { E(s)[0]->QnAList[339]->isFollowUpQna = true; },
+        {"follow-up at 340", [&](ContentSet& s) { E(s)[0]->QnAList[338]->isFollowUpQna = true; },
          "leads on past 340"},
         {"short replacement chain", [&](ContentSet& s) { E(s)[3]->HireQnAList.pop_back(); },
          "HireQnAList: needs exactly three steps"},
@@ -235,16 +265,16 @@ TEST(ValidateTest, EachBrokenRuleIsReportedWithItsRecord) {
         {"follow-up into nothing",
          [&](ContentSet& s) {
              for (auto* k : {E(s)[0].get(), E(s)[1].get()}) {
-                 k->QnAList[20]->isFollowUpQna = true;
-                 k->QnAList.erase(k->QnAList.begin() + 21);
+                 k->QnAList[19]->isFollowUpQna = true;
+                 k->QnAList.erase(k->QnAList.begin() + 20);
              }
          },
          "#21: follow-up leads to #22, which nobody on staff owns"},
         {"junior hire at grade 1",
          [&](ContentSet& s) {
              for (auto* k : {E(s)[0].get(), E(s)[1].get()}) {
-                 k->QnAList[9] = HireStep(10, false, true, Teacher::ScienceTeacherJR);
-                 k->QnAList[10] = HireStep(11, false, false);
+                 k->QnAList[8] = HireStep(10, false, true, Teacher::ScienceTeacherJR);
+                 k->QnAList[9] = HireStep(11, false, false);
              }
          },
          "#10: hires Kind 7 at grade 1, before its school category can exist"},
@@ -391,10 +421,10 @@ TEST(ValidateTest, StoryWalkCountsSkipsAndAddsHiredKinds) {
     // The principals give numbers 50..100 away to the math teacher, hired at 10.
     for (auto* k : {s.catalogue.ElementarySchool[0].get(), s.catalogue.ElementarySchool[1].get()}) {
         std::erase_if(k->QnAList, [](auto& q) { return q->qnaSequenceNo >= 50 && q->qnaSequenceNo <= 100; });
-        k->QnAList[9] = HireStep(10, true, true, Teacher::MathTeacher);
-        k->QnAList[9]->isFollowUpQna = false;
-        k->QnAList[10] = HireStep(11, true, false);
-        k->QnAList[11] = HireStep(12, false, false);
+        k->QnAList[8] = HireStep(10, true, true, Teacher::MathTeacher);
+        k->QnAList[8]->isFollowUpQna = false;
+        k->QnAList[9] = HireStep(11, true, false, Teacher::MathTeacher);
+        k->QnAList[10] = HireStep(12, false, false, Teacher::MathTeacher);
     }
     auto* math = s.catalogue.ElementarySchool[2].get();
     ASSERT_EQ(math->teacher, Teacher::MathTeacher);
@@ -402,7 +432,10 @@ TEST(ValidateTest, StoryWalkCountsSkipsAndAddsHiredKinds) {
     std::vector<Problem> problems;
     CheckCatalogue(s, problems);
     StoryReport r = WalkStory(s, problems);
-    EXPECT_TRUE(problems.empty()) << All(problems);
+    // 91 to 100 come up with nobody owning them; 50 to 90 after the math teacher joined.
+    std::vector<std::string> messages;
+    for (const auto& p : problems) messages.push_back(p.message);
+    EXPECT_EQ(messages, std::vector<std::string>{"no kind owns #91 to 100; the calendar skips it"}) << All(problems);
     EXPECT_EQ(r.numbersSkipped, 10);
     EXPECT_EQ(r.numbersOwned, 330);
     ASSERT_EQ(r.hires.size(), 1u);
@@ -415,32 +448,44 @@ TEST(ValidateTest, StoryIsWalkedForEveryPrincipalTheChoiceCanOffer) {
     // second one's story counts as much as one in the first.
     ContentSet s = GoodSet();
     auto* second = s.catalogue.ElementarySchool[1].get();
-    second->QnAList[20]->isFollowUpQna = true;
-    second->QnAList.erase(second->QnAList.begin() + 21);
+    second->QnAList[19]->isFollowUpQna = true;
+    second->QnAList.erase(second->QnAList.begin() + 20);
     std::vector<Problem> problems;
     WalkStory(s, problems);
     EXPECT_TRUE(Mentions(problems, "#21: follow-up leads to #22, which nobody on staff owns"))
         << All(problems);
-    // Both principals sharing one fault report it once.
+    // Both principals sharing one fault report it once: the dead end, and #22 as a skip.
     ContentSet both = GoodSet();
     for (auto* k : {both.catalogue.ElementarySchool[0].get(), both.catalogue.ElementarySchool[1].get()}) {
-        k->QnAList[20]->isFollowUpQna = true;
-        k->QnAList.erase(k->QnAList.begin() + 21);
+        k->QnAList[19]->isFollowUpQna = true;
+        k->QnAList.erase(k->QnAList.begin() + 20);
     }
     std::vector<Problem> once;
     WalkStory(both, once);
-    EXPECT_EQ(once.size(), 1u) << All(once);
+    EXPECT_EQ(once.size(), 2u) << All(once);
 }
 
-TEST(ValidateTest, UnreadableFilesAreProblemsNamingTheFile) {
+TEST(ValidateTest, FilesThatDoNotParseAreReportedOnceAtTheirLineAndColumnAndNothingFollows) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("school-validate-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "catalogue.json") << "{\"ElementarySchool\": [ {\"teacher\": \"x\"} ]}";
+    // A text where a number belongs, and a trailing comma.
+    std::ofstream(dir / "catalogue.json") << "{\n  \"ElementarySchool\": [\n    {\"teacher\": \"x\"}\n  ]\n}\n";
+    std::ofstream(dir / "people.json") << "{\n  \"characterDetails\": [\n    {\"name\": \"Ann\"},\n  ]\n}\n";
     std::vector<Problem> problems;
-    ReadContent(dir.string(), problems);
-    EXPECT_TRUE(Mentions(problems, (dir / "catalogue.json").string() + ": "));
-    EXPECT_TRUE(Mentions(problems, "cannot read " + (dir / "people.json").string()));
+    auto set = ReadContent(dir.string(), problems);
+    EXPECT_TRUE(set.unreadable);
+    const std::string catalogue = (dir / "catalogue.json").string(), people = (dir / "people.json").string();
+    const std::string missing = ": the file is missing or cannot be read\n";
+    EXPECT_EQ(All(problems), catalogue + ":3:17: expected a number\n" + people +
+                                 ":4:3: a comma before the closing bracket\n" + (dir / "avatars.json").string() +
+                                 missing + (dir / "scene.json").string() + missing +
+                                 (dir / "building_events.json").string() + missing)
+        << All(problems);
+    // The command prints those reasons and stops: no checks of the empty parts, no summary.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ValidateCommand({dir.string()}), kFailed);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), All(problems));
     fs::remove_all(dir);
 }
 

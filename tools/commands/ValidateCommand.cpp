@@ -45,6 +45,11 @@ int ValidateCommand(const Args& args) {
     std::string dir = line.words.empty() ? engine::AssetPaths::Root() : line.words[0];
     std::vector<Problem> problems;
     auto set = ReadContent(dir, problems);
+    if (set.unreadable) {
+        // Every later check would stand on a file that is not there: only the reasons.
+        for (const auto& p : problems) std::printf("%s\n", FormatProblem(p).c_str());
+        return kFailed;
+    }
     CheckCatalogue(set, problems);
     CheckPeopleAndAvatars(set, problems);
     CheckSceneValues(set, problems);

@@ -6,6 +6,7 @@
 #include "game/campus/model/CampusRules.h"
 #include "game/content/BuildingType.h"
 #include "tools/validate/Checks.h"
+#include "tools/validate/TextRules.h"
 
 namespace tools {
 
@@ -153,27 +154,31 @@ private:
                                      ") than answers (" + std::to_string(q->answers.size()) + ")");
                 for (std::size_t r = 0; r < q->resultsNrewards.size(); ++r)
                     if (!q->resultsNrewards[r]) AddEvents(e, "outcome " + std::to_string(r) + " is null");
-                CheckAmounts(*q, e);
+                CheckEventRules(*q, e);
             }
         }
     }
 
-    // An amount an answer names, "(-$300)" at its end, is what its outcome does to the cash.
-    void CheckAmounts(const game::BuildingQnA& q, const std::string& at) {
-        static const std::regex named(R"(\(([+-])\$(\d+)\)$)");
-        for (std::size_t a = 0; a < q.answers.size() && a < q.resultsNrewards.size(); ++a) {
-            std::smatch m;
-            if (!q.resultsNrewards[a] || !std::regex_search(q.answers[a], m, named)) continue;
-            if (m[2].length() > 12) {
-                AddEvents(at, "answer " + std::to_string(a) + " names an amount too large for the cash");
-                continue;
-            }
-            const long long amount = std::stoll(m[2].str()) * (m[1].str() == "-" ? -1 : 1);
-            if (amount != q.resultsNrewards[a]->cashTotalImpact)
-                AddEvents(at, "answer " + std::to_string(a) + " names " + m[1].str() + "$" + m[2].str() +
-                                  " but its outcome changes the cash by " +
-                                  std::to_string(q.resultsNrewards[a]->cashTotalImpact));
+    // The texts, amounts and outcomes follow the school events' rules: every building
+    // event is a regular one, answered once and applied by OK.
+    void CheckEventRules(const game::BuildingQnA& q, const std::string& at) {
+        const Report add = [&](const std::string& m) { AddEvents(at, m); };
+        CheckShownText(q.title, "title", 30, add);
+        CheckShownText(q.question, "question", 240, add);
+        if (!q.answers.empty() && (q.answers.size() < 2 || q.answers.size() > 3))
+            AddEvents(at, "a building event has 2 or 3 answers, not " + std::to_string(q.answers.size()));
+        if (q.resultsNrewards.size() > q.answers.size())
+            AddEvents(at, "more outcomes (" + std::to_string(q.resultsNrewards.size()) + ") than answers (" +
+                              std::to_string(q.answers.size()) + ")");
+        for (std::size_t a = 0; a < q.answers.size(); ++a) {
+            const std::string what = "answer " + std::to_string(a);
+            CheckShownText(q.answers[a], what, 80, add);
+            const auto* r = a < q.resultsNrewards.size() ? q.resultsNrewards[a].get() : nullptr;
+            if (r) CheckAnswerAmounts(q.answers[a], EventShape::Regular, r->cashTotalImpact, what, add);
         }
+        for (std::size_t r = 0; r < q.resultsNrewards.size(); ++r)
+            if (q.resultsNrewards[r])
+                CheckOutcome(*q.resultsNrewards[r], EventShape::Regular, "outcome " + std::to_string(r), add);
     }
 
     const ContentSet& set_;

@@ -37,6 +37,7 @@ void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>
 struct StoryReport {
     int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
     int numbersSkipped = 0;
+    std::vector<int> skipped;  // the numbers skipped, in order
     double Coverage() const { return numbersOwned / double(game::kLastSequenceNumber); }
     std::vector<std::string> hires;  // "N: Kind" in the order they happen
     int gradeAtEnd = 0;
@@ -45,8 +46,9 @@ struct StoryReport {
 
 // Plays the first pass of the story at the calendar's pace from a new school, once with
 // each principal record the first-start choice can offer (the report is the pass with
-// the fewest numbers owned), and reports hires that come before their school category can exist and follow-ups or
-// conversations that lead to a number nobody on staff owns.
+// the fewest numbers owned), and reports hires that come before their school category can
+// exist, follow-ups or conversations that lead to a number nobody on staff owns, and
+// every number that comes up with nobody on staff owning it.
 StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems);
 
 // A hire question: a hire step that the calendar itself can reach at its number (the
