@@ -74,12 +74,14 @@ bool Apply(const Breakage& b, std::string& text) {
     return false;
 }
 
-// A copy of the assets' content files, the art shared unless the breakage is in it.
+// A copy of the assets' content files; the story's outline and the art are shared, the
+// art copied when the breakage is in it.
 fs::path CopyAssets(const fs::path& assets, const fs::path& to, bool art) {
     fs::create_directories(to);
     for (const auto& entry : fs::directory_iterator(assets))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             fs::copy_file(entry.path(), to / entry.path().filename());
+    fs::create_directory_symlink(fs::absolute(assets / "story"), to / "story");
     if (art)
         fs::copy(assets / "art", to / "art", fs::copy_options::recursive);
     else

@@ -7,6 +7,7 @@
 #include "game/campus/model/CampusLayout.h"
 #include "tools/commands/Commands.h"
 #include "tools/validate/Checks.h"
+#include "tools/validate/Outline.h"
 
 using namespace tools;
 using namespace game;
@@ -798,6 +799,47 @@ TEST(ValidateTest, TheSectionHeadAreaNeedsOneSlotPerSection) {
     EXPECT_EQ(messages, (std::vector<std::string>{"section 1 has 2 slots, not one", "section 3 has 0 slots, not one",
                                                   "slot 1 has a negative unlockThreshold",
                                                   "slot 3 names no section (0)"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValidateTest, TheCatalogueFollowsItsOutline) {
+    const std::string outline =
+        "## 2. The teacher kinds\n"
+        "| Enum | Name | School category | Job title | On staff from | Numbers owned |\n"
+        "|---:|---|---|---|---|---:|\n"
+        "| 1 | `MathTeacher` | `JUNIOR_HIGH` (1) | Kind 1 | hire at 6 | 28 |\n"
+        "| 2 | `ArtsCraftTeacher` | `ELEMENTARY_SCHOOL` (0) | Arts Teacher | the start | 27 |\n"
+        "## 6. The 340 numbers\n"
+        "| No. | Timer | Owner | Type | Brings in | Gist |\n"
+        "|---:|---:|---|---|---|---|\n"
+        "| 1 | 1 | 2 ArtsCraftTeacher | E |  | Paint |\n"
+        "| 2 | 2 | 0 principal | F |  | A talk |\n"
+        "| 3 | 3 | 1 MathTeacher | E |  | Sums |\n"
+        "| 4 | 4 | 0 principal | E |  | Fine |\n"
+        "| 10 | 9 | 0 principal | H | 3 ScienceTeacher | A hire |\n"
+        "| 11 | - | principal | S1 |  | unreadable owner |\n";
+    ContentSet s = GoodSet();
+    for (int p = 0; p < 2; ++p) {
+        auto& list = s.catalogue.ElementarySchool[std::size_t(p)]->QnAList;
+        list[8] = HireStep(10, false, true, Teacher::MathTeacher);
+        list[9] = HireStep(11, true, false, Teacher::MathTeacher);
+        list[10] = HireStep(12, false, false, Teacher::MathTeacher);
+    }
+    std::vector<Problem> problems;
+    CheckAgainstOutline(s, ReadOutline(outline, "outline.md", problems), problems);
+    std::vector<std::string> lines;
+    for (const auto& p : problems) lines.push_back(FormatProblem(p));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "outline.md:14: a row of the numbers' table that cannot be read",
+                         "assets/catalogue.json: ElementarySchool[2] MathTeacher: schoolCatagory 0 is not the outline's 1",
+                         "assets/catalogue.json: ElementarySchool[3] ArtsCraftTeacher: jobTitle \"Kind 2\" is not the "
+                         "outline's \"Arts Teacher\"",
+                         "assets/catalogue.json: #2: a regular event; the outline has a follow-up event here",
+                         "assets/catalogue.json: #3: owned by principal; the outline gives it to MathTeacher",
+                         "assets/catalogue.json: #10: offers MathTeacher; the outline brings in ScienceTeacher"}));
 }
 
 }  // namespace
