@@ -407,6 +407,10 @@ TEST(ValidateTest, EachRuleOfTheWritersFormatIsReported) {
         {"line break", Question("A plan?\nOr not?"), "tab, line break or other control character"},
         {"emoji", Question("A plan? \U0001F600"), "emoji or symbol U+1F600"},
         {"blank at the start", Question(" A plan?"), "begins or ends with a blank"},
+        {"a teacher's gender", Question("The teacher says she needs a plan."), "question says \"she\"; teachers are of either gender"},
+        {"a first time", Answer(5, "Hold our first open day"), "answer 0 says \"our first\"; the event comes round again"},
+        {"a thing just opened", Outcome(5, [](ResultnReward& r) { r.result = "The garden had just opened."; }),
+         "says \"just opened\""},
         // Amounts in answers
         {"amount not the cash change", Answer(5, "Paint it (-$300)", -200), "names -$300 but its outcome changes the cash by -200"},
         {"amount with a separator", Answer(5, "Paint it (-$1,500)", -1500), "thousands separator"},
@@ -470,7 +474,7 @@ TEST(ValidateTest, EachRuleOfTheWritersFormatIsReported) {
          Hire([](QnA& q, QnA&, QnA&) { q.answers[2] = "IQ 58, Skill 55, Reputation 60, Salary 100"; }),
          "gives the green candidate a salary of 100; its band is 70 to 90"},
         {"candidate described as she",
-         Hire([](QnA& q, QnA&, QnA&) { q.answers[1] += " whom she trained"; }), "says he or she"},
+         Hire([](QnA& q, QnA&, QnA&) { q.answers[1] += " whom she trained"; }), "says \"she\"; teachers are of either gender"},
         {"four candidates", Hire([](QnA& q, QnA&, QnA&) {
              q.answers.push_back(q.answers[1]);
              q.resultsNrewards.push_back(std::make_shared<ResultnReward>());
