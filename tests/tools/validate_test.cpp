@@ -99,7 +99,9 @@ void AddGoodCampus(ContentSet& s) {
         }
         map.buildings.push_back(b);
 
-        auto head = Person(0, std::make_shared<SubjectStatsNQnAData>());
+        auto headStats = Kind(Teacher::MathTeacher, SchoolCatagory::ELEMENTARY_SCHOOL);
+        headStats->jobTitle = "Building Head";
+        auto head = Person(0, headStats);
         head->buildingHead = site.buildingType;
         map.buildingManager.push_back(head);
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/core/AssetPaths.h"
+#include "game/content/ContentFiles.h"
 #include "tools/commands/CommandLine.h"
+#include "tools/textfit/FitChecks.h"
 #include "tools/validate/Checks.h"
+#include "tools/validate/SvgText.h"
 
 namespace tools {
 namespace {
@@ -18,23 +21,43 @@ constexpr const char* kHelpText =
     "  the people, the avatars and their art, the campus and its building events, and a\n"
     "  walk through the story's first pass\n";
 
+// Whether any pixel of the picture shows.
+bool DrawsSomething(SDL_Surface& picture) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return true;  // cannot tell: the load itself worked
+    bool any = false;
+    for (int y = 0; y < argb->h && !any; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w && !any; ++x) any = (row[x] >> 24) != 0;
+    }
+    SDL_FreeSurface(argb);
+    return any;
+}
+
 bool LoadArt(const std::string& path, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        error = SDL_GetError();
+    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    std::string text;
+    if (!game::ReadTextFile(path, text)) {
+        error = "cannot read it";
         return false;
     }
+    // The image library draws what it can of a cut or broken file: read the markup first.
+    if (svg) {
+        error = SvgTextFault(text);
+        if (!error.empty()) return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     // Rasterised small: enough to prove the file draws.
-    SDL_Surface* s = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0
-                         ? IMG_LoadSizedSVG_RW(rw, 64, 64)
-                         : IMG_Load_RW(rw, 0);
+    SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!s) {
         error = IMG_GetError();
         return false;
     }
+    const bool drawn = DrawsSomething(*s);
     SDL_FreeSurface(s);
-    return true;
+    if (!drawn) error = "it draws nothing (every pixel is transparent)";
+    return drawn;
 }
 
 }  // namespace
@@ -55,6 +78,10 @@ int ValidateCommand(const Args& args) {
     CheckSceneValues(set, problems);
     CheckCampus(set, problems);
     CheckArt(set, LoadArt, problems);
+    {
+        TextMeasure measure;
+        CheckTextsFit(set, ReadShownLabels(), measure, problems);
+    }
     auto story = WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", FormatProblem(p).c_str());
     std::printf("story: %d of 340 numbers owned on the first pass (%.1f %%), %d skipped; "

@@ -61,12 +61,15 @@ private:
         if (building && building->isBought != r.isBought)
             AddScene(at, "isBought differs between the record and its building");
         // The builder's age tells a hired builder from the placeholder.
-        if (!r.builder || !r.builder->Info)
+        if (!r.builder || !r.builder->Info) {
             AddScene(at, "needs a builder with a person (a placeholder of age 0 until one is hired)");
-        else if (!r.isBought && r.builder->Info->age != 0)
-            AddScene(at, "a building for sale needs a placeholder builder of age 0");
-        else if (r.isBought && r.builder->Info->age <= 0)
-            AddScene(at, "a building that starts bought needs its builder, of age above 0");
+        } else {
+            CheckPerson(*r.builder->Info, at);
+            if (!r.isBought && r.builder->Info->age != 0)
+                AddScene(at, "a building for sale needs a placeholder builder of age 0");
+            else if (r.isBought && r.builder->Info->age <= 0)
+                AddScene(at, "a building that starts bought needs its builder, of age above 0");
+        }
         if (r.isBought && (r.isTimerRunning || r.buildTimer != 0))
             AddScene(at, "a building that starts bought must start built (no build timer)");
         if (r.facaltyCount < 1) AddScene(at, "facaltyCount must be at least 1");
@@ -98,13 +101,41 @@ private:
                 AddScene(where, "needs a stats record whose first event has an answer");
             else if (game::NumbersIn(stats->QnAList[0]->answers[0]).size() < 4)
                 AddScene(where, "the first answer must hold four numbers: IQ, skill, persona and salary");
+            else
+                CheckCandidateNumbers(game::NumbersIn(stats->QnAList[0]->answers[0]), where);
+            if (t && t->Info) CheckPerson(*t->Info, where);
         }
+    }
+
+    // IQ, skill, persona within 1 to 100, then a salary.
+    void CheckCandidateNumbers(const std::vector<int>& n, const std::string& at) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (n[i] < 1 || n[i] > 100)
+                AddScene(at, "the first answer gives a stat of " + std::to_string(n[i]) + "; stats are 1 to 100");
+        if (n[3] < 1) AddScene(at, "the first answer gives a salary of 0");
+    }
+
+    void CheckPerson(const game::CharacterDetails& p, const std::string& at) {
+        if (p.gender != game::Gender::Male && p.gender != game::Gender::Female)
+            AddScene(at, "gender " + std::to_string(int(p.gender)) + " is neither 0 nor 1");
+        if (p.age < 0 || p.age > 60) AddScene(at, "age " + std::to_string(p.age) + " is outside 0 to 60");
     }
 
     void CheckHeadTemplate(BuildingType type, const std::string& at) {
         for (const auto& t : set_.scene.mapManager.buildingManager) {
             if (!t || t->buildingHead != type) continue;
-            if (!t->subjectStatdnQnAData) AddScene(at, "the head template has no stats record");
+            if (!t->subjectStatdnQnAData) {
+                AddScene(at, "the head template has no stats record");
+                return;
+            }
+            // The candidates share the template's stats; the picker shows its job title.
+            const auto& stats = *t->subjectStatdnQnAData;
+            for (auto [name, v] : {std::pair{"iQ", stats.iQ}, std::pair{"persona", stats.persona},
+                                   std::pair{"skill", stats.skill}})
+                if (!(v >= 1 && v <= 100)) AddScene(at, std::string(name) + " " + Number(v) + " is outside 1 to 100");
+            if (!(stats.salaryPerMonth >= 1)) AddScene(at, "the head template needs a salaryPerMonth of at least 1");
+            CheckShownText(stats.jobTitle, "jobTitle", 30, [&](const std::string& m) { AddScene(at, m); });
+            if (t->Info) CheckPerson(*t->Info, at);
             return;
         }
         AddScene(at, "no head candidate template for this building");

@@ -23,34 +23,6 @@ struct ListRef {
     SchoolCatagory category;
 };
 
-std::string KindName(Teacher t) {
-    static const char* names[] = {"principal",
-                                  "MathTeacher",
-                                  "ArtsCraftTeacher",
-                                  "ScienceTeacher",
-                                  "LanguageTeacher",
-                                  "PhyEdTeacher",
-                                  "MathTeacherJR",
-                                  "ScienceTeacherJR",
-                                  "SocialSciencesTeacherJR",
-                                  "LanguageArtsTeacherJR",
-                                  "ComputerScienceTeacherJR",
-                                  "PerformingArtsTeacherJR",
-                                  "SportsTeacherJR",
-                                  "GuidanceCounselorJR",
-                                  "MathTeacherSR",
-                                  "ScienceTeacherSR",
-                                  "SocialScienceTeacherSR",
-                                  "FineArtsTeacherSR",
-                                  "SportsCoachSR",
-                                  "ForeignLanguageTeacherSR",
-                                  "TechnologyTeacherSR",
-                                  "MediaJournalismSR",
-                                  "CounselorStudentCareerSR"};
-    int i = static_cast<int>(t);
-    return i >= 0 && i <= 22 ? names[i] : "kind " + std::to_string(i);
-}
-
 int CountWholeNumbers(const std::string& text) {
     static const std::regex digits("\\d+");
     return int(std::distance(std::sregex_iterator(text.begin(), text.end(), digits),
@@ -251,13 +223,6 @@ private:
             }
     }
 
-    static EventShape ShapeOf(const SubjectStatsNQnAData& rec, std::size_t i) {
-        const QnA& q = *rec.QnAList[i];
-        if (IsHireQuestion(rec, i)) return EventShape::HireQuestion;
-        if (q.isSpecialQna) return q.isFollowUpQna ? EventShape::FollowUpHireStep : EventShape::FinalHireStep;
-        return q.isFollowUpQna ? EventShape::FollowUp : EventShape::Regular;
-    }
-
     // The kind a hire step's conversation offers: its hire question's.
     static Teacher OfferedBy(const SubjectStatsNQnAData& rec, std::size_t i) {
         int number = rec.QnAList[i]->qnaSequenceNo;
@@ -355,12 +320,12 @@ private:
     void CheckRecordValues(const SubjectStatsNQnAData& rec, SchoolCatagory list, const std::string& where) {
         const Report add = [&](const std::string& m) { Add(where, m); };
         for (auto [name, v] : {std::pair{"iQ", rec.iQ}, std::pair{"persona", rec.persona}, std::pair{"skill", rec.skill}})
-            if (!(v >= 1 && v <= 100)) Add(where, std::string(name) + " " + std::to_string(v) + " is outside 1 to 100");
+            if (!(v >= 1 && v <= 100)) Add(where, std::string(name) + " " + Number(v) + " is outside 1 to 100");
         for (auto [name, v] : {std::pair{"incomePerSec", rec.incomePerSec}, std::pair{"enrollPerSec", rec.enrollPerSec}})
-            if (!(v > 0 && v <= 100)) Add(where, std::string(name) + " " + std::to_string(v) + " must lie above 0 and at most 100");
+            if (!(v > 0 && v <= 100)) Add(where, std::string(name) + " " + Number(v) + " must lie above 0 and at most 100");
         if (!(rec.salaryPerMonth >= 1 && rec.salaryPerMonth <= 100000) ||
             rec.salaryPerMonth != std::floor(rec.salaryPerMonth))
-            Add(where, "salaryPerMonth " + std::to_string(rec.salaryPerMonth) + " must be a whole number from 1 to 100000");
+            Add(where, "salaryPerMonth " + Number(rec.salaryPerMonth) + " must be a whole number from 1 to 100000");
         const int kind = int(rec.teacher), category = int(rec.schoolCatagory);
         if (kind < 0 || kind > 22) Add(where, "teacher " + std::to_string(kind) + " is no teacher kind (0 to 22)");
         if (category < 0 || category > 2) Add(where, "schoolCatagory " + std::to_string(category) + " is none of 0 to 2");
@@ -464,6 +429,41 @@ bool IsHireQuestion(const SubjectStatsNQnAData& kind, std::size_t index) {
         return !IsHireQuestion(kind, i);
     }
     return true;
+}
+
+EventShape ShapeOf(const SubjectStatsNQnAData& kind, std::size_t index) {
+    const QnA& q = *kind.QnAList[index];
+    if (IsHireQuestion(kind, index)) return EventShape::HireQuestion;
+    if (q.isSpecialQna) return q.isFollowUpQna ? EventShape::FollowUpHireStep : EventShape::FinalHireStep;
+    return q.isFollowUpQna ? EventShape::FollowUp : EventShape::Regular;
+}
+
+std::string KindName(Teacher t) {
+    static const char* names[] = {"principal",
+                                  "MathTeacher",
+                                  "ArtsCraftTeacher",
+                                  "ScienceTeacher",
+                                  "LanguageTeacher",
+                                  "PhyEdTeacher",
+                                  "MathTeacherJR",
+                                  "ScienceTeacherJR",
+                                  "SocialSciencesTeacherJR",
+                                  "LanguageArtsTeacherJR",
+                                  "ComputerScienceTeacherJR",
+                                  "PerformingArtsTeacherJR",
+                                  "SportsTeacherJR",
+                                  "GuidanceCounselorJR",
+                                  "MathTeacherSR",
+                                  "ScienceTeacherSR",
+                                  "SocialScienceTeacherSR",
+                                  "FineArtsTeacherSR",
+                                  "SportsCoachSR",
+                                  "ForeignLanguageTeacherSR",
+                                  "TechnologyTeacherSR",
+                                  "MediaJournalismSR",
+                                  "CounselorStudentCareerSR"};
+    int i = static_cast<int>(t);
+    return i >= 0 && i <= 22 ? names[i] : "kind " + std::to_string(i);
 }
 
 void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems) {

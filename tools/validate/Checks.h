@@ -6,6 +6,7 @@
 
 #include "game/calendar/model/CalendarRules.h"
 #include "tools/validate/ContentSet.h"
+#include "tools/validate/TextRules.h"
 
 namespace tools {
 
@@ -50,6 +51,12 @@ struct StoryReport {
 // exist, follow-ups or conversations that lead to a number nobody on staff owns, and
 // every number that comes up with nobody on staff owning it.
 StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems);
+
+// The enum name of a kind: "MathTeacher"; "kind 40" for a value that names none.
+std::string KindName(game::Teacher t);
+
+// The shape of a story event by its flags and the step before it.
+EventShape ShapeOf(const game::SubjectStatsNQnAData& kind, std::size_t index);
 
 // A hire question: a hire step that the calendar itself can reach at its number (the
 // step before it does not lead on to it).

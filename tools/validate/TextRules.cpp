@@ -57,6 +57,12 @@ const char* ShapeName(EventShape shape) {
     return "event";
 }
 
+std::string Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 std::size_t CharacterCount(std::string_view text) { return CodePoints(text).size(); }
 
 void CheckShownText(std::string_view text, const std::string& what, std::size_t maxChars, const Report& add,
@@ -165,9 +171,9 @@ void CheckOutcome(const game::ResultnReward& r, EventShape shape, const std::str
                 " to " + std::to_string(kStatRewardLimit));
     for (auto [name, v] : {std::pair{"incomePerSec", r.incomePerSec}, std::pair{"enrollPerSec", r.enrollPerSec}}) {
         if (!std::isfinite(v) || !IsEighth(v))
-            add(what + ": " + name + " " + std::to_string(v) + " is not a multiple of 0.125");
+            add(what + ": " + name + " " + Number(v) + " is not a multiple of 0.125");
         else if (std::fabs(v) > kRateLimit)
-            add(what + ": " + name + " " + std::to_string(v) + " is outside -1 to 1");
+            add(what + ": " + name + " " + Number(v) + " is outside -1 to 1");
     }
     if (std::abs(r.prestigeTotalImpact) > kPrestigeLimit)
         add(what + ": prestigeTotalImpact " + std::to_string(r.prestigeTotalImpact) + " is outside -3 to 3");

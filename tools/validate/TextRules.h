@@ -33,6 +33,9 @@ void CheckOutcome(const game::ResultnReward& r, EventShape shape, const std::str
 // Whether every number an outcome carries is 0.
 bool AllZero(const game::ResultnReward& r);
 
+// A number as the designers write it: 2.5, 70, 0.125.
+std::string Number(double v);
+
 // Characters of UTF-8 text.
 std::size_t CharacterCount(std::string_view text);
 
