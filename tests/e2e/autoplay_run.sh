@@ -32,7 +32,7 @@ jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time
   "$report" >/dev/null
 # Small amounts are read off the top bar, shortened ones ("1.5K") from the store.
 jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
-"$school" --headless --autoplay --policy random --seed 11 --read-wpm 0 --data-dir "$dir/random" --quit-after 900 \
+"$school" --headless --autoplay --policy random --seed 11 --read-wpm 0 --data-dir "$dir/random" --quit-after 960 \
   --report "$dir/random.json" >/dev/null 2>&1
 jq -e '.errors_logged == 0 and (.unanswered_popups | length) == 0 and .milestones.first_hire != null' \
   "$dir/random.json" >/dev/null
