@@ -119,9 +119,9 @@ MIN_DWELL = 1.5      # nobody takes in a popup and presses in less
 # Words shown where no text is at hand (medians of the catalogue): a question with its
 # title and answers, an outcome with its text and rows.
 TYPICAL_QUESTION_WORDS = 57
-TYPICAL_OUTCOME_WORDS = 28
-HEADER_WORDS = 4     # the teacher's name and job line over a question
-ROW_WORDS = 2        # one row of an outcome ("Cash -90")
+TYPICAL_OUTCOME_WORDS = 45
+HEADER_WORDS = 6     # the teacher's name and job line over a question and an outcome
+ROW_WORDS = 6        # one row of an outcome with its total ("+$180 Cash", "Total Cash : $2.26K")
 BUTTON_WORDS = 1     # OK, Continue
 OPENING_WORDS = 60   # the first-start choice: the two cards and the continue button
 TUTORIAL_WORDS = 25  # one tutorial box (first event, new grades, section heads)
@@ -172,7 +172,9 @@ def read_texts(path):
 def question_words(q):
     asked = (HEADER_WORDS + count_words(q.get('title')) + count_words(q.get('question'))
              + sum(count_words(a) for a in q.get('answers') or []))
-    outcomes = [count_words(o.get('result')) + BUTTON_WORDS
+    # The outcome repeats the question's title and header over its text and rows.
+    header = HEADER_WORDS + count_words(q.get('title'))
+    outcomes = [header + count_words(o.get('result')) + BUTTON_WORDS
                 + ROW_WORDS * sum(1 for k in REWARD_FIELDS if o.get(k)) for o in q.get('resultsNrewards') or []]
     return asked, (sum(outcomes) / len(outcomes) if outcomes else TYPICAL_OUTCOME_WORDS)
 

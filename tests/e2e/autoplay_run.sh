@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The bot plays a new game with the best answers (two game hours, or the $2 seconds
+# The bot plays a new game with the best answers, pressing as soon as it can rather than
+# at a reader's pace (two game hours, or the $2 seconds
 # given; 2400 still reach every milestone): the school reaches grade 12, the section
 # tab opens and the bot appoints a head there, the campus tab opens, nothing goes wrong
 # before grade 12, and the calendar never stands still for a game minute while nothing
@@ -12,8 +13,8 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 report=$dir/report.json
 
-"$school" --headless --autoplay --policy best --seed 3 --data-dir "$dir/data" --quit-after "$length" \
-  --report "$report" >/dev/null 2>&1
+"$school" --headless --autoplay --policy best --seed 3 --read-wpm 0 --data-dir "$dir/data" \
+  --quit-after "$length" --report "$report" >/dev/null 2>&1
 jq -e '.milestones.first_event != null and .milestones.first_hire != null' "$report" >/dev/null
 jq -e '.milestones.grade_12 != null and .milestones.junior_opened != null and .milestones.senior_opened != null' \
   "$report" >/dev/null
@@ -31,7 +32,7 @@ jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time
   "$report" >/dev/null
 # Small amounts are read off the top bar, shortened ones ("1.5K") from the store.
 jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
-"$school" --headless --autoplay --policy random --seed 11 --data-dir "$dir/random" --quit-after 900 \
+"$school" --headless --autoplay --policy random --seed 11 --read-wpm 0 --data-dir "$dir/random" --quit-after 960 \
   --report "$dir/random.json" >/dev/null 2>&1
 jq -e '.errors_logged == 0 and (.unanswered_popups | length) == 0 and .milestones.first_hire != null' \
   "$dir/random.json" >/dev/null

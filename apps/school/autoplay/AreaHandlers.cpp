@@ -21,6 +21,7 @@ constexpr double kLookAround = 1.5;
 constexpr double kRevisitEvery = 300;
 
 constexpr const char* kSlots[] = {"ElementarySectionHead", "JuniorHighSectionHead", "SeniorHighSectionHead"};
+constexpr const char* kSlotMilestones[] = {"elementary", "junior", "senior"};
 constexpr std::string_view kBackground = "SafeArea/Background/";
 
 std::string Tab(const char* name) { return std::string(kBottomTabs) + "/" + name; }
@@ -72,11 +73,17 @@ void ObserveAreas(engine::Runtime& runtime, Report& report, double now) {
     if (TabUnlocked(runtime, "CampusTab")) report.Reach("tab_map_unlocked", now);
     if (!SectionAreaShown(runtime)) return;
     SceneObject& area = *runtime.Find(kSectionArea);
-    for (const char* slot : kSlots) {
-        const std::string path = InArea(slot);
-        if (Shown(area, path + "/AddPanel") || Shown(area, path + "/UnlockedPanel"))
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+        const std::string path = InArea(kSlots[i]);
+        const std::string section = kSlotMilestones[i];
+        if (Shown(area, path + "/AddPanel") || Shown(area, path + "/UnlockedPanel")) {
             report.Reach("section_heads_unlocked", now);
-        if (Shown(area, path + "/UnlockedPanel")) report.Reach("first_section_head", now);
+            report.Reach(section + "_head_unlocked", now);
+        }
+        if (Shown(area, path + "/UnlockedPanel")) {
+            report.Reach("first_section_head", now);
+            report.Reach(section + "_head_appointed", now);
+        }
     }
 }
 

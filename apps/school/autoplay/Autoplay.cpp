@@ -54,12 +54,17 @@ constexpr std::string_view kSkipLine = "this sequence is skipes ";
 
 }  // namespace
 
-Autoplay::Autoplay(const std::string& policy, std::uint32_t seed) : policy_(PolicyNamed(policy)), random_(seed) {
+Autoplay::Autoplay(const std::string& policy, std::uint32_t seed, double readWpm)
+    : policy_(PolicyNamed(policy)), random_(seed), readingRandom_(seed ^ 0x5eadu) {
+    reading_.wpm = readWpm;
     report_.policy = policy;
     report_.seed = seed;
     logSink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) report_.CountError(std::string(line), engine::Time::time);
-        if (line.find(kSkipLine) != std::string_view::npos) ++report_.eventsSkipped;
+        if (line.find(kSkipLine) != std::string_view::npos) {
+            ++report_.eventsSkipped;
+            report_.Reach("first_event_skipped", engine::Time::time);
+        }
     });
 }
 
@@ -97,6 +102,8 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (const PopupKind* kind = KindOf(popup->Name())) {
             if (!kind->milestone.empty()) report_.Reach(kind->milestone, now);
             if (kind->lifeEvent) ++report_.eventsShown;
+            if (kind->name == "MessagePopup") report_.Reach("first_alert", now);
+            if (kind->name == "TeacherQnARewardPopup") report_.Reach("first_outcome", now);
         }
     }
     openBefore_ = std::move(open);
@@ -104,7 +111,12 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
     if (newest != newest_) {
         newest_ = newest;
         newestSince_ = now;
+        popupReading_.Reset();
+        readUntil_ = -1;
+        freshLook_ = true;
     }
+    const bool overdue = newest_ && readUntil_ >= 0 && now > readUntil_;
+    popupStalls_.Frame(now, overdue ? newest_->Name() : "", readUntil_, report_.stalls);
 
     // A day passes when the date changes; a stretch with nothing open and no day is a stall.
     const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
@@ -114,6 +126,9 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
     } else if (!date.empty()) {
         report_.longestStallSeconds = std::max(report_.longestStallSeconds, now - lastDayAt_);
     }
+    const bool idle = popups.empty() && !date.empty();
+    idleStalls_.Frame(now, idle ? (SectionAreaShown(runtime) ? "nothing (section area)" : "nothing") : "",
+                      lastDayAt_, report_.stalls);
 
     if (now >= nextSchoolLookAt_) {
         nextSchoolLookAt_ = now + 0.5;
@@ -139,7 +154,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
 void Autoplay::Act(engine::Runtime& runtime, double now) {
     if (newest_) {
         pausedSince_ = -1;
-        if (now - newestSince_ < kSettleSeconds) return;
+        if (now - newestSince_ < kSettleSeconds || !DoneReading(now)) return;
         const PopupKind* kind = KindOf(newest_->Name());
         std::optional<engine::Vec2> at;
         if (kind) {
@@ -149,6 +164,7 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         }
         if (at) {
             Press(*at);
+            freshLook_ = true;
             nextActionAt_ = now + 0.1;
             return;
         }
@@ -183,6 +199,22 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         pausedSince_ = -1;
         nextActionAt_ = now + 0.1;
     }
+}
+
+bool Autoplay::DoneReading(double now) {
+    // The words are read once the popup has grown in; texts it changes in place later are
+    // read on top, a new step after a press from the start.
+    const int words = popupReading_.NewWords(LabelTexts(*const_cast<engine::SceneObject*>(newest_)));
+    const double before = readUntil_;
+    if (readUntil_ < 0 || (words > 0 && freshLook_))
+        readUntil_ = now + reading_.Dwell(words, readingRandom_);
+    else if (words > 0)
+        readUntil_ = std::max(readUntil_, now) + reading_.Seconds(words, readingRandom_);
+    if (readUntil_ != before)
+        engine::Log::Debug("autoplay: reads " + std::to_string(words) + " words of " + newest_->Name() + " until " +
+                           std::to_string(readUntil_));
+    if (words > 0) freshLook_ = false;
+    return now >= readUntil_;
 }
 
 const Report& Autoplay::GetReport() { return report_; }

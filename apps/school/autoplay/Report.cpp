@@ -13,11 +13,14 @@ double Rounded(double v) { return std::round(v * 100) / 100; }
 }  // namespace
 
 std::vector<std::string> MilestoneNames() {
-    std::vector<std::string> names = {"first_event", "first_hire"};
+    std::vector<std::string> names = {"first_event", "first_outcome", "first_alert", "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
-    for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "tab_sections_unlocked",
-                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked"})
+    for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "first_event_skipped",
+                          "tab_sections_unlocked", "section_heads_unlocked", "first_section_head"})
         names.emplace_back(n);
+    for (const char* section : {"elementary", "junior", "senior"})
+        for (const char* step : {"_head_unlocked", "_head_appointed"}) names.push_back(std::string(section) + step);
+    names.emplace_back("tab_map_unlocked");
     return names;
 }
 
@@ -73,6 +76,19 @@ std::string ReportJson(const Report& report) {
     w.EndArray();
     w.Key("longest_stall_seconds");
     w.Double(Rounded(report.longestStallSeconds));
+    w.Key("stalls");
+    w.BeginArray();
+    for (const Stall& s : report.stalls) {
+        w.BeginObject();
+        w.Key("start");
+        w.Double(Rounded(s.start));
+        w.Key("seconds");
+        w.Double(Rounded(s.seconds));
+        w.Key("open");
+        w.String(s.open);
+        w.EndObject();
+    }
+    w.EndArray();
     w.Key("calendar_restarts");
     w.Int(report.calendarRestarts);
     w.Key("unanswered_popups");
