@@ -59,14 +59,11 @@ private:
 
     void Catalogue() {
         const std::string file = set_.CataloguePath();
-        const std::pair<const char*, const game::KindList*> lists[] = {{"ElementarySchool", &set_.catalogue.ElementarySchool},
-                                                                      {"JuniorHighSchool", &set_.catalogue.JuniorHighSchool},
-                                                                      {"SeniorHighSchool", &set_.catalogue.SeniorHighSchool}};
-        for (const auto& [name, list] : lists)
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                const auto& rec = (*list)[i];
+        for (const auto& list : KindLists(set_.catalogue))
+            for (std::size_t i = 0; i < list.list->size(); ++i) {
+                const auto& rec = (*list.list)[i];
                 if (!rec) continue;
-                const std::string where = std::string(name) + "[" + std::to_string(i) + "] " + KindName(rec->teacher);
+                const std::string where = RecordPlace(list, i);
                 if (rec->teacher != Teacher::principal) {
                     Check(file, where, "the name line with the job title", l_.nameLine, widestName_ + " - " + rec->jobTitle);
                     Check(file, where, "the name line with the job title", l_.outcomeNameLine,
