@@ -70,6 +70,8 @@ private:
                           widestName_ + " - " + rec->jobTitle);
                 }
                 Check(file, where, "jobTitle", l_.profileJobTitle, rec->jobTitle);
+                if (rec->teacher != Teacher::principal)
+                    Check(file, where, "jobTitle", l_.sectionHeadJobTitle, rec->jobTitle);
                 Check(file, where, "decriptions", l_.description, rec->decriptions);
                 for (std::size_t e = 0; e < rec->QnAList.size(); ++e)
                     if (rec->QnAList[e])
@@ -120,6 +122,10 @@ private:
             const std::string at = "mapManager.buildingDatas " + game::BuildingTypeName(r->buildingType);
             Check(file, at, "buildingName", l_.buildingEventTitle, r->buildingName);
             Check(file, at, "buildingName", l_.builderPopupTitle, r->buildingName);
+            Check(file, at, "buildingName", l_.headsBuildingName, r->buildingName);
+            Check(file, at, "buildingName", l_.buildingLockedTitle, r->buildingName);
+            Check(file, at, "buildingName", l_.buildingTimerTitle, r->buildingName);
+            Check(file, at, "buildingName", l_.buildingPanelTitle, r->buildingName);
             Check(file, at, "builderQuestion", l_.builderQuestion, r->builderQuestion);
             Check(file, at, "builderTitle", l_.headPopupTitle, r->builderTitle);
         }

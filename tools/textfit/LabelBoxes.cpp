@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,13 @@
 #include "game/campus/MapQnARewards.h"
 #include "game/campus/MapTeacherSelectionPopup.h"
 #include "game/campus/TeacherSelectOnMapPopup.h"
+#include "game/campus/BuildingHandler.h"
+#include "game/campus/MapManager.h"
+#include "game/content/values/SceneValues.h"
 #include "game/interface/panels/TeacherProfilePopup.h"
+#include "game/scene/CampusMap.h"
+#include "game/scene/SectionArea.h"
+#include "game/sections/SectionHead.h"
 #include "game/scene/CampusPopups.h"
 #include "game/scene/LifeEventTemplates.h"
 #include "game/scene/MapQnATemplates.h"
@@ -57,6 +64,12 @@ const engine::Text& Label(engine::Text* text) {
 }  // namespace
 
 ShownLabels ReadShownLabels() {
+    // Parts built alone miss references to the rest of the scene: their complaints are
+    // not the content's.
+    struct Quiet {
+        Quiet() { engine::Log::SetStderrEnabled(false); }
+        ~Quiet() { engine::Log::SetStderrEnabled(true); }
+    } quiet;
     engine::ScopedServices services;
     engine::HeadlessApp app;
     engine::Runtime& runtime = app.GetRuntime();
@@ -100,6 +113,20 @@ ShownLabels ReadShownLabels() {
     auto& heads = Built<MapTeacherSelectionPopup>(runtime, holder, BuildMapTeacherSelectionPopup);
     l.headJobTitle = BoxOf(Label(Built<MapBuildingUpgradePatch>(runtime, holder, heads.buildingTeachrAddTemplate).jobTitleText),
                            "a building head slot's job title");
+    l.headsBuildingName = BoxOf(Label(heads.buildingNameTitle), "the building heads popup's title");
+
+    // The panels are alike for every building and every section.
+    const SceneValues values;
+    const CampusMap campus = BuildCampusMap(holder, values);
+    if (!campus.manager || campus.manager->buildingLists.empty()) throw std::logic_error("a campus without buildings");
+    const BuildingHandler& building = *campus.manager->buildingLists.front();
+    l.buildingLockedTitle = BoxOf(Label(building.lockedTitleName), "a building's locked panel");
+    l.buildingTimerTitle = BoxOf(Label(building.buildTimerTitle), "a building's construction panel");
+    l.buildingPanelTitle = BoxOf(Label(building.buildingTitleName), "a building's panel");
+    BuildSectionArea(holder, values);
+    const auto* slot = holder.GetComponentInChildren<SectionHead>(true);
+    if (!slot) throw std::logic_error("a section area without slots");
+    l.sectionHeadJobTitle = BoxOf(Label(slot->unlockedSectionTitleText), "a section-head slot's title");
     return l;
 }
 

@@ -34,7 +34,11 @@ struct ShownLabels {
     // strips, the outcome popup (titled with the event's title).
     LabelBox buildingEventTitle, buildingQuestion, buildingAnswer, buildingOutcomeTitle, buildingResult;
     // The builder popup and the head popups.
-    LabelBox builderPopupTitle, builderQuestion, headPopupTitle, headJobTitle;
+    LabelBox builderPopupTitle, builderQuestion, headPopupTitle, headJobTitle, headsBuildingName;
+    // A building's panels on the map (locked, under construction, staffed).
+    LabelBox buildingLockedTitle, buildingTimerTitle, buildingPanelTitle;
+    // A section-head slot shows its head's job title.
+    LabelBox sectionHeadJobTitle;
 };
 
 // Builds each popup template of the scene in a headless runtime and reads its labels.
