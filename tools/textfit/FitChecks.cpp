@@ -39,7 +39,7 @@ private:
             {file, record,
              what + " does not fit " + box.name + ": it takes " + std::to_string(fit.lines) + " line" +
                  (fit.lines == 1 ? "" : "s") + " where the label holds " + std::to_string(fit.maxLines) +
-                 (fit.maxLines == 1 && fit.lines == 1 ? " (it is too wide)" : "") + "; the first " +
+                 (fit.lines <= fit.maxLines ? " (a line is too wide)" : "") + "; the first " +
                  std::to_string(fit.fittingCharacters) + " of its " + std::to_string(all) + " characters fit"});
     }
 
@@ -70,8 +70,10 @@ private:
                           widestName_ + " - " + rec->jobTitle);
                 }
                 Check(file, where, "jobTitle", l_.profileJobTitle, rec->jobTitle);
-                if (rec->teacher != Teacher::principal)
+                if (rec->teacher != Teacher::principal) {
                     Check(file, where, "jobTitle", l_.sectionHeadJobTitle, rec->jobTitle);
+                    Check(file, where, "the name and job title", l_.figureName, widestName_ + "\n" + rec->jobTitle);
+                }
                 Check(file, where, "decriptions", l_.description, rec->decriptions);
                 for (std::size_t e = 0; e < rec->QnAList.size(); ++e)
                     if (rec->QnAList[e])

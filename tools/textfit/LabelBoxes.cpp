@@ -8,6 +8,7 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/WorldText.h"
 #include "game/calendar/EventMsgHolder.h"
 #include "game/calendar/TeacherHire.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
@@ -24,8 +25,10 @@
 #include "game/content/values/SceneValues.h"
 #include "game/interface/panels/TeacherProfilePopup.h"
 #include "game/scene/CampusMap.h"
+#include "game/scene/SceneTemplates.h"
 #include "game/scene/SectionArea.h"
 #include "game/sections/SectionHead.h"
+#include "game/staff/TeacherProfile.h"
 #include "game/scene/CampusPopups.h"
 #include "game/scene/LifeEventTemplates.h"
 #include "game/scene/MapQnATemplates.h"
@@ -43,6 +46,18 @@ LabelBox BoxOf(const engine::Text& label, std::string name) {
     box.weight = label.Weight();
     box.lineSpacing = label.LineSpacing();
     box.wrap = label.Wrap();
+    return box;
+}
+
+LabelBox BoxOf(const engine::WorldText& label, std::string name, float unitsPerWorldUnit) {
+    LabelBox box;
+    box.name = std::move(name);
+    box.width = label.size.x * unitsPerWorldUnit;
+    box.height = label.size.y * unitsPerWorldUnit;
+    box.fontSize = label.fontSize * unitsPerWorldUnit;
+    box.weight = label.weight;
+    box.lineSpacing = label.lineSpacing;
+    box.wrap = label.wrap;
     return box;
 }
 
@@ -127,6 +142,15 @@ ShownLabels ReadShownLabels() {
     const auto* slot = holder.GetComponentInChildren<SectionHead>(true);
     if (!slot) throw std::logic_error("a section area without slots");
     l.sectionHeadJobTitle = BoxOf(Label(slot->unlockedSectionTitleText), "a section-head slot's title");
+
+    for (const auto& t : SceneTemplates())
+        if (t.name == "characterTemplate") {
+            const auto& figure = Built<TeacherProfile>(runtime, holder, t.build);
+            if (!figure.nameText) throw std::logic_error("a teacher figure without its name");
+            // The chart's figures are seen at about this zoom: measured large enough that
+            // whole-pixel font sizes do not decide.
+            l.figureName = BoxOf(*figure.nameText, "the teacher figure's name and title", 200);
+        }
     return l;
 }
 

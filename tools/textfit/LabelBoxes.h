@@ -7,6 +7,7 @@
 
 namespace engine {
 class Text;
+class WorldText;
 }
 
 namespace tools {
@@ -21,6 +22,8 @@ struct LabelBox {
 };
 
 LabelBox BoxOf(const engine::Text& label, std::string name);
+// A label in the world, measured at `unitsPerWorldUnit` canvas units per world unit.
+LabelBox BoxOf(const engine::WorldText& label, std::string name, float unitsPerWorldUnit);
 
 // Every label the checker measures authored texts against.
 struct ShownLabels {
@@ -39,6 +42,8 @@ struct ShownLabels {
     LabelBox buildingLockedTitle, buildingTimerTitle, buildingPanelTitle;
     // A section-head slot shows its head's job title.
     LabelBox sectionHeadJobTitle;
+    // The teacher figure in the chart: the name over the job title.
+    LabelBox figureName;
 };
 
 // Builds each popup template of the scene in a headless runtime and reads its labels.

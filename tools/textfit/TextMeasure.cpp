@@ -80,6 +80,7 @@ TextFit TextMeasure::Fit(const LabelBox& box, std::string_view text) {
     TTF_Font* font = fonts_->Get(box.weight, std::max(1, int(std::lround(box.fontSize))));
     if (font)
         for (char32_t cp : CodePoints(text)) {
+            if (cp < 0x20) continue;  // line breaks the layout takes itself
             const bool provided = cp <= 0xFFFF && TTF_GlyphIsProvided(font, Uint16(cp));
             if (provided) continue;
             char buf[16];
