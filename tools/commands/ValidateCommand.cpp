@@ -10,6 +10,7 @@
 #include "tools/commands/CommandLine.h"
 #include "tools/textfit/FitChecks.h"
 #include "tools/validate/Checks.h"
+#include "tools/validate/Outline.h"
 #include "tools/validate/SvgText.h"
 
 namespace tools {
@@ -82,6 +83,10 @@ int ValidateCommand(const Args& args) {
         TextMeasure measure;
         CheckTextsFit(set, ReadShownLabels(), measure, problems);
     }
+    // The catalogue is written from the story's outline where the folder has one.
+    const std::string outlinePath = set.PathOf("story/outline.md");
+    if (std::string outline; game::ReadTextFile(outlinePath, outline))
+        CheckAgainstOutline(set, ReadOutline(outline, outlinePath, problems), problems);
     auto story = WalkStory(set, problems);
     for (const auto& p : problems) std::printf("%s\n", FormatProblem(p).c_str());
     std::printf("story: %d of 340 numbers owned on the first pass (%.1f %%), %d skipped; "

@@ -55,12 +55,17 @@ bool TextMeasure::FitsAt(const LabelBox& box, std::string_view text, float scale
     const int pixelSize = std::max(1, int(std::lround(box.fontSize * scale)));
     TTF_Font* font = fonts_->Get(box.weight, pixelSize);
     if (!font) return true;
-    std::string scratch;
+    // The layout measures every line's words again as it grows: the shaping is what
+    // costs, so each piece is shaped once per font.
+    auto& widths = widths_[{int(box.weight), pixelSize}];
     engine::sdl::MeasureText measure = [&](std::string_view piece) {
-        scratch.assign(piece);
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
-        return float(w);
+        auto [it, fresh] = widths.try_emplace(std::string(piece), 0.f);
+        if (fresh) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, it->first.c_str(), &w, &h);
+            it->second = float(w);
+        }
+        return it->second;
     };
     const float width = box.width * scale, height = box.height * scale;
     const engine::sdl::TextBlock block =

@@ -2,7 +2,10 @@
 // Lays texts out in a label's box with the game's own fonts and line breaking, at the
 // reference screen and at a smaller one (where font sizes round to whole pixels), so a
 // text that fits one phone but not another is caught.
+#include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -36,6 +39,7 @@ private:
     bool FitsAt(const LabelBox& box, std::string_view text, float scale, int& lines, int& maxLines);
 
     std::unique_ptr<engine::sdl::Fonts> fonts_;
+    std::map<std::pair<int, int>, std::unordered_map<std::string, float>> widths_;  // by weight and pixel size
     engine::sdl::FontFiles files_;
     std::string error_;
     bool ttfStarted_ = false;

@@ -196,6 +196,10 @@ private:
         const Report add = [&](const std::string& m) { AddEvents(at, m); };
         CheckShownText(q.title, "title", 30, add);
         CheckShownText(q.question, "question", 240, add);
+        CheckNoGender(q.title, "title", add);
+        CheckNoGender(q.question, "question", add);
+        for (std::size_t r = 0; r < q.resultsNrewards.size(); ++r)
+            if (q.resultsNrewards[r]) CheckNoGender(q.resultsNrewards[r]->result, "outcome " + std::to_string(r) + " result", add);
         if (!q.answers.empty() && (q.answers.size() < 2 || q.answers.size() > 3))
             AddEvents(at, "a building event has 2 or 3 answers, not " + std::to_string(q.answers.size()));
         if (q.resultsNrewards.size() > q.answers.size())
@@ -204,6 +208,7 @@ private:
         for (std::size_t a = 0; a < q.answers.size(); ++a) {
             const std::string what = "answer " + std::to_string(a);
             CheckShownText(q.answers[a], what, 80, add);
+            CheckNoGender(q.answers[a], what, add);
             const auto* r = a < q.resultsNrewards.size() ? q.resultsNrewards[a].get() : nullptr;
             if (r) CheckAnswerAmounts(q.answers[a], EventShape::Regular, r->cashTotalImpact, what, add);
         }

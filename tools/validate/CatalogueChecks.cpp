@@ -252,6 +252,14 @@ private:
             Add(at, "hireTeacher " + KindName(q.hireTeacher) + " differs from its hire question's " + KindName(offered));
         CheckShownText(q.title, "title", 30, add);
         CheckShownText(q.question, "question", 240, add);
+        std::vector<std::pair<std::string, const std::string*>> texts = {{"title", &q.title}, {"question", &q.question}};
+        for (std::size_t a = 0; a < q.answers.size(); ++a) texts.push_back({"answer " + std::to_string(a), &q.answers[a]});
+        for (std::size_t r = 0; r < q.resultsNrewards.size(); ++r)
+            if (q.resultsNrewards[r]) texts.push_back({"outcome " + std::to_string(r) + " result", &q.resultsNrewards[r]->result});
+        for (const auto& [what, text] : texts) {
+            CheckNoGender(*text, what, add);
+            if (!special) CheckComesRoundAgain(*text, what, add);
+        }
         const std::size_t answers = q.answers.size();
         if (shape == EventShape::HireQuestion) {
             if (answers > 3) Add(at, "a hire question has exactly three candidate answers");
@@ -274,7 +282,6 @@ private:
     // runs of digits in order, so no other digit, sign or point may stand in it.
     void CheckCandidate(const std::string& answer, std::size_t a, Teacher offered, const std::string& at) {
         static const std::regex form(R"(^IQ (\d+), Skill (\d+), Reputation (\d+), Salary (\d+)(?: - (.+))?$)");
-        static const std::regex pronoun(R"(\b([Hh]e|[Ss]he|[Hh]is|[Hh]er|[Hh]im|[Hh]imself|[Hh]erself)\b)");
         const std::string what = "candidate answer " + std::to_string(a);
         const Report add = [&](const std::string& m) { Add(at, m); };
         CheckShownText(answer, what, 200, add);
@@ -285,8 +292,6 @@ private:
                            "digit, sign or point");
             return;
         }
-        if (m[5].matched && std::regex_search(m[5].str(), pronoun))
-            Add(at, what + " says he or she; candidates are of either gender");
         if (m[1].length() > 6 || m[2].length() > 6 || m[3].length() > 6 || m[4].length() > 7) {
             Add(at, what + " names a number far too large");
             return;

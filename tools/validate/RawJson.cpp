@@ -29,7 +29,14 @@ RawValue Read(engine::JsonReader& r, std::string_view text) {
             break;
         case engine::JsonReader::Type::Number: {
             const char c = text[v.offset];
-            if (c == ']' || c == '}') throw engine::JsonError("a comma before the closing bracket", v.offset);
+            if (c == ']' || c == '}') {
+                std::size_t before = v.offset;
+                while (before > 0 && std::isspace(static_cast<unsigned char>(text[before - 1]))) --before;
+                throw engine::JsonError(before > 0 && text[before - 1] == ','
+                                            ? "a comma before the closing bracket"
+                                            : "a value is missing before the closing bracket",
+                                        v.offset);
+            }
             if (c != '-' && (c < '0' || c > '9')) throw engine::JsonError("expected a value", v.offset);
             v.kind = RawValue::Kind::Number;
             r.ReadDouble();

@@ -59,10 +59,12 @@ private:
     std::vector<const SubjectStatsNQnAData*> kinds_;
 };
 
+// Principal records are left out: the one on staff is walked, and another's numbers
+// never come to this school.
 bool AnyKindOwns(const game::ExportData& c, int number) {
     for (const auto* list : {&c.ElementarySchool, &c.JuniorHighSchool, &c.SeniorHighSchool})
         for (const auto& rec : *list)
-            if (rec)
+            if (rec && rec->teacher != Teacher::principal)
                 for (const auto& q : rec->QnAList)
                     if (q && q->qnaSequenceNo == number) return true;
     return false;

@@ -92,6 +92,7 @@ private:
             const std::string name = Name();
             if (name.empty()) return "a broken attribute";
             SkipSpace();
+            if (p_ >= t_.size()) return "a tag that is cut off";
             if (p_ >= t_.size() || t_[p_] != '=') return "the attribute " + name + " has no value";
             ++p_;
             SkipSpace();

@@ -98,6 +98,25 @@ void CheckShownText(std::string_view text, const std::string& what, std::size_t 
     if (control) add(what + " holds a tab, line break or other control character");
 }
 
+void CheckNoGender(std::string_view text, const std::string& what, const Report& add) {
+    static const std::regex pronoun(R"(\b([Hh]e|[Ss]he|[Hh]is|[Hh]er|[Hh]ers|[Hh]im|[Hh]imself|[Hh]erself)\b)");
+    const std::string s(text);
+    std::smatch m;
+    if (std::regex_search(s, m, pronoun))
+        add(what + " says \"" + m.str() + "\"; teachers are of either gender: write they, or the role");
+}
+
+void CheckComesRoundAgain(std::string_view text, const std::string& what, const Report& add) {
+    // "first" in the sense of once only: "the first time", "our first", "first week";
+    // "first tell me" and "first-aid" are fine.
+    static const std::regex once(
+        R"(\b([Ff]irst (time|week|day|year|term|ever)|([Mm]y|[Oo]ur|[Ii]ts|[Tt]heir|[Yy]our) first|[Jj]ust opened)\b)");
+    const std::string s(text);
+    std::smatch m;
+    if (std::regex_search(s, m, once))
+        add(what + " says \"" + m.str() + "\"; the event comes round again, so nothing in it happens for the first time");
+}
+
 void CheckAnswerAmounts(std::string_view answer, EventShape shape, int cashChange, const std::string& what,
                         const Report& add) {
     // The answer strips colour every match of this, as the game's own pattern does.

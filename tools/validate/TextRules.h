@@ -21,6 +21,13 @@ const char* ShapeName(EventShape shape);
 void CheckShownText(std::string_view text, const std::string& what, std::size_t maxChars, const Report& add,
                     bool mayBeEmpty = false);
 
+// Names and genders are random and teachers are replaced: no he, she, his or her.
+void CheckNoGender(std::string_view text, const std::string& what, const Report& add);
+
+// Every event but a hire conversation comes round again: nothing that happens for the
+// first time ("our first", "the first week") and nothing "just opened".
+void CheckComesRoundAgain(std::string_view text, const std::string& what, const Report& add);
+
 // The amounts of an answer: "-$300" with no blank or thousands separator; in a regular
 // event at most one, equal to the cash change; in any other shape none at all.
 void CheckAnswerAmounts(std::string_view answer, EventShape shape, int cashChange, const std::string& what,
