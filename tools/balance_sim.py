@@ -690,15 +690,15 @@ def main():
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--markdown', action='store_true', help='print tables for the sheet')
     ap.add_argument('--scene', default=DEFAULT_SCENE, help='the scene values with the campus')
-    ap.add_argument('--texts', default=DEFAULT_TEXTS,
-                    help='the catalogue whose texts set the reading times (default: the game\'s)')
+    ap.add_argument('--texts', help='the catalogue whose texts set the reading times '
+                    '(default: --catalogue, else the game\'s)')
     ap.add_argument('--wpm', type=positive, default=READ_WPM, help='reading speed, words per minute')
     ap.add_argument('--read-spread', type=float, default=READ_SPREAD,
                     help='spread of one popup\'s reading time (0.25: 25 %%)')
     args = ap.parse_args()
     if args.read_spread < 0:
         ap.error('--read-spread cannot be below 0')
-    texts = read_texts(args.texts)
+    texts = read_texts(args.texts or args.catalogue or DEFAULT_TEXTS)
     HEAD_SLOTS[:] = read_head_slots(args.scene) or HEAD_SLOTS
 
     rows = read_outline(args.outline)

@@ -14,7 +14,9 @@ Designer tool, run after editing assets/catalogue.json or assets/building_events
     largest prestige gain reaches 100, starting from the new school's 50;
   * late-game enrolment: how often the full school's events repeat one trio of enrolment
     impacts;
-  * spelling: British spellings left in the texts (the game's school words are American).
+  * spelling: British spellings left in the texts (the game's school words are American);
+  * repeats: answers written alike in several events, and questions or outcome texts that
+    share most of their word triples with another.
 
 Usage: content_report.py [--catalogue PATH] [--buildings PATH] [--list]
 """
@@ -43,7 +45,8 @@ BRITISH = {
     r'harbour': 'harbor', r'centre': 'center', r'theatre': 'theater', r'metre': 'meter',
     r'programme': 'program', r'catalogue': 'catalog', r'dialogue': 'dialog',
     r'licence': 'license', r'defence': 'defense', r'offence': 'offense', r'practise': 'practice',
-    r'travell': 'travel', r'counsell': 'counsel', r'cancell': 'cancel', r'labell': 'label', r'modell': 'model',
+    r'travell': 'travel', r'counsell': 'counsel', r'councillor': 'council member', r'spoilt': 'spoiled',
+    r'spilt': 'spilled', r'half-term': 'midterm', r'cancell': 'cancel', r'labell': 'label', r'modell': 'model',
     r'jewellery': 'jewelry', r'grey': 'gray', r'mum\b': 'mom', r'maths': 'math',
     r'enrolment': 'enrollment', r'draught': 'draft', r'tyre': 'tire', r'cheque': 'check',
     r'aluminium': 'aluminum', r'pyjama': 'pajama', r'storey': 'story', r'whilst': 'while',
@@ -234,6 +237,41 @@ def british_spellings(catalogue, buildings):
     return found
 
 
+def shingles(text):
+    words = re.findall(r"[a-z']+", text.lower())
+    return {tuple(words[i:i + 3]) for i in range(len(words) - 2)}
+
+
+def repeats(catalogue, buildings):
+    """Answers used by more than one event, and pairs of questions or outcome texts whose
+    word triples overlap by half or more."""
+    answers = collections.defaultdict(set)
+    long_texts = []
+    for label, q in [(f'story {q["qnaSequenceNo"]} of kind {k}', q) for k, rec in story_kinds(catalogue).items()
+                     for q in rec['QnAList'] + rec['HireQnAList']] + \
+            [(f'building {b["buildingType"]}/{i}', q) for b in buildings['buildingQnAList']
+             for i, q in enumerate(b['QnAList'])]:
+        for a in q['answers']:
+            if not re.match(r'IQ \d', a):
+                answers[a.lower().strip(' .')].add(label)
+        long_texts.append((label, q['question']))
+        long_texts += [(label, o['result']) for o in q['resultsNrewards'] if o['result']]
+    same_answers = {a: sorted(v) for a, v in answers.items() if len(v) > 1}
+    sets = [(label, text, shingles(text)) for label, text in long_texts]
+    index = collections.defaultdict(set)
+    for i, (_, _, sh) in enumerate(sets):
+        for t in sh:
+            index[t].add(i)
+    pairs = []
+    for i, (label, text, sh) in enumerate(sets):
+        counts = collections.Counter(j for t in sh for j in index[t] if j > i)
+        for j, common in counts.items():
+            other = sets[j][2]
+            if common / max(1, len(sh | other)) >= 0.5:
+                pairs.append((label, sets[j][0], text))
+    return same_answers, pairs
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--catalogue', default=os.path.join(ASSETS, 'catalogue.json'))
@@ -280,6 +318,14 @@ def main():
     if args.list:
         for label, word in british:
             print(f'  {label}: {word}')
+    same_answers, pairs = repeats(cat, bld)
+    print(f'answers written alike in several events: {len(same_answers)}; near-duplicate '
+          f'questions or outcomes: {len(pairs)}')
+    if args.list:
+        for a, labels in same_answers.items():
+            print(f'  {a!r}: {", ".join(labels)}')
+        for a, b, text in pairs:
+            print(f'  {a} ~ {b}: {text}')
     return 0
 
 

@@ -68,6 +68,14 @@ bool SectionAreaShown(engine::Runtime& runtime) {
     return group && area->ActiveInHierarchy() && group->Alpha() > 0;
 }
 
+std::string ShownArea(engine::Runtime& runtime) {
+    const std::pair<const char*, const char*> tabs[] = {
+        {"SchoolTab", "school"}, {"SectionTab", "section area"}, {"CampusTab", "campus map"}};
+    for (const auto& [tab, area] : tabs)
+        if (ImageFile(runtime, Tab(tab)) == "tab_active.svg") return area;
+    return {};
+}
+
 void ObserveAreas(engine::Runtime& runtime, Report& report, double now) {
     if (TabUnlocked(runtime, "SectionTab")) report.Reach("tab_sections_unlocked", now);
     if (TabUnlocked(runtime, "CampusTab")) report.Reach("tab_map_unlocked", now);

@@ -4,6 +4,7 @@
 // appoints a head by its policy and comes back to the school.
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "apps/school/autoplay/Policy.h"
@@ -35,5 +36,9 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
 
 // True while the section-head area is on the screen.
 bool SectionAreaShown(engine::Runtime& runtime);
+
+// The area the bottom bar shows as current ("school", "section area", "campus map"),
+// by the tab drawn active; empty when none is.
+std::string ShownArea(engine::Runtime& runtime);
 
 }  // namespace app::autoplay

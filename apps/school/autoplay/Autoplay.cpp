@@ -102,8 +102,6 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (const PopupKind* kind = KindOf(popup->Name())) {
             if (!kind->milestone.empty()) report_.Reach(kind->milestone, now);
             if (kind->lifeEvent) ++report_.eventsShown;
-            if (kind->name == "MessagePopup") report_.Reach("first_alert", now);
-            if (kind->name == "TeacherQnARewardPopup") report_.Reach("first_outcome", now);
         }
     }
     openBefore_ = std::move(open);
@@ -126,9 +124,10 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
     } else if (!date.empty()) {
         report_.longestStallSeconds = std::max(report_.longestStallSeconds, now - lastDayAt_);
     }
-    const bool idle = popups.empty() && !date.empty();
-    idleStalls_.Frame(now, idle ? (SectionAreaShown(runtime) ? "nothing (section area)" : "nothing") : "",
-                      lastDayAt_, report_.stalls);
+    // The campus map runs a clock of its own while the school's stands still.
+    const std::string area = popups.empty() && !date.empty() ? ShownArea(runtime) : "";
+    const bool idle = !area.empty() && area != "campus map";
+    idleStalls_.Frame(now, idle ? "nothing (" + area + ")" : "", lastDayAt_, report_.stalls);
 
     if (now >= nextSchoolLookAt_) {
         nextSchoolLookAt_ = now + 0.5;
@@ -168,7 +167,7 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
             nextActionAt_ = now + 0.1;
             return;
         }
-        if (now - newestSince_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
+        if (now - readUntil_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
             report_.unansweredPopups.push_back(newest_->Name());
             std::string shown;
             for (const auto& text : LabelTexts(*const_cast<engine::SceneObject*>(newest_)))

@@ -43,7 +43,7 @@ public:
     static constexpr double kSettleSeconds = 0.6;
     // How long the calendar may sit paused with nothing open before the bot starts it.
     static constexpr double kPausedPatience = 3;
-    // How long the bot tries a popup before it reports it as one it cannot answer.
+    // How long the bot tries a popup, once read, before it reports it as one it cannot answer.
     static constexpr double kAnswerPatience = 20;
     static constexpr double kSampleEvery = 10;
     // A game minute with no day passing and nothing open is a stall.

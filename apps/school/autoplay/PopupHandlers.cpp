@@ -66,9 +66,9 @@ std::optional<engine::Vec2> CloseProfile(PopupContext& c) { return PressableCent
 const std::vector<PopupKind>& PopupKinds() {
     static const std::vector<PopupKind> kinds = {
         {"TeacherSelectionPopup", ChoosePrincipal, "", false},
-        {"MessagePopup", CloseAlert, "", false},
+        {"MessagePopup", CloseAlert, "first_alert", false},
         {"TeacherLifeEventPopup", AnswerLifeEvent, "first_event", true},
-        {"TeacherQnARewardPopup", AcceptOutcome, "", false},
+        {"TeacherQnARewardPopup", AcceptOutcome, "first_outcome", false},
         {"TeacherRetirePopup", ReadRetirement, "first_retirement", false},
         {"TeacherProfilePopup", CloseProfile, "", false},
     };
