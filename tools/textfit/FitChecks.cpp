@@ -131,6 +131,9 @@ private:
             Check(file, at, "builderQuestion", l_.builderQuestion, r->builderQuestion);
             Check(file, at, "builderTitle", l_.headPopupTitle, r->builderTitle);
         }
+        for (const auto& b : set_.scene.mapManager.buildings)
+            Check(file, "mapManager.buildings " + game::BuildingTypeName(b.buildingType), "unlockMessage",
+                  l_.alertMessage, b.unlockMessage);
         for (const auto& t : set_.scene.mapManager.buildingManager)
             if (t && t->subjectStatdnQnAData)
                 Check(file, "mapManager.buildingManager " + game::BuildingTypeName(t->buildingHead), "jobTitle",

@@ -23,6 +23,7 @@
 #include "game/campus/BuildingHandler.h"
 #include "game/campus/MapManager.h"
 #include "game/content/values/SceneValues.h"
+#include "game/interface/MessagePopup.h"
 #include "game/interface/panels/TeacherProfilePopup.h"
 #include "game/scene/CampusMap.h"
 #include "game/scene/SceneTemplates.h"
@@ -31,6 +32,7 @@
 #include "game/staff/TeacherProfile.h"
 #include "game/scene/CampusPopups.h"
 #include "game/scene/LifeEventTemplates.h"
+#include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/MapQnATemplates.h"
 #include "game/scene/ProfilePopupTemplate.h"
 
@@ -129,6 +131,8 @@ ShownLabels ReadShownLabels() {
     l.headJobTitle = BoxOf(Label(Built<MapBuildingUpgradePatch>(runtime, holder, heads.buildingTeachrAddTemplate).jobTitleText),
                            "a building head slot's job title");
     l.headsBuildingName = BoxOf(Label(heads.buildingNameTitle), "the building heads popup's title");
+
+    l.alertMessage = BoxOf(Label(Built<MessagePopup>(runtime, holder, BuildMessagePopup).messageText), "the alert's message");
 
     // The panels are alike for every building and every section.
     const SceneValues values;

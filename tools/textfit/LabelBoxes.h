@@ -38,6 +38,8 @@ struct ShownLabels {
     LabelBox buildingEventTitle, buildingQuestion, buildingAnswer, buildingOutcomeTitle, buildingResult;
     // The builder popup and the head popups.
     LabelBox builderPopupTitle, builderQuestion, headPopupTitle, headJobTitle, headsBuildingName;
+    // The alert that announces a building the school can afford.
+    LabelBox alertMessage;
     // A building's panels on the map (locked, under construction, staffed).
     LabelBox buildingLockedTitle, buildingTimerTitle, buildingPanelTitle;
     // A section-head slot shows its head's job title.
