@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     if (!app::OpenRunLog(folder))
         engine::Log::Warning("Cannot write the log file in " + folder.string());
     engine::Log::Info("Progress is kept in " + folder.string());
-    auto store = app::OpenStore(*lock, {}, failure);
+    auto store = app::OpenStore(*lock, app::StoreOptionsFromEnvironment(), failure);
     if (!store) {
         engine::Log::Error(failure.message);
         return stop();

@@ -77,7 +77,7 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
         ASSERT_NE(found, std::string::npos) << name;
         at = found;
     }
-    EXPECT_EQ(MilestoneNames().size(), 29u);
+    EXPECT_EQ(MilestoneNames().size(), 44u);
 }
 
 TEST(AutoplayTest, APopupStaysOpenAsLongAsItsWordsTakeToRead) {

@@ -67,7 +67,10 @@ for seed in $seeds; do
     fi
   done
   jq -e '.stalls | length == 0' "$report" >/dev/null || fail "seed $seed stalled: $(jq -c .stalls "$report")"
-  jq -e '.errors_logged == 0' "$report" >/dev/null || fail "seed $seed logged errors: $(jq -c .errors "$report")"
+  # The one error a grown school logs, each year after the last grade opened, is the game's own.
+  jq -e '.milestones.grade_12 as $g | [.errors[] | select(.line != "No further school categories available!"
+    or $g == null or .first_at < $g)] | length == 0' "$report" >/dev/null ||
+    fail "seed $seed logged errors: $(jq -c .errors "$report")"
   jq -e '(.unanswered_popups | length) == 0' "$report" >/dev/null ||
     fail "seed $seed could not answer $(jq -c .unanswered_popups "$report")"
 done

@@ -40,8 +40,10 @@ bool Shown(SceneObject& from, std::string_view path) {
 
 std::string InArea(std::string_view rest) { return std::string(kBackground) + std::string(rest); }
 
-// The picker's rows a player can see in its list, with what each shows of its prestige.
-std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt19937& random) {
+}  // namespace
+
+std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt19937& random,
+                                    const std::function<bool(SceneObject&)>& takes) {
     SceneObject* viewport = picker.Find("Card/List/Viewport");
     SceneObject* content = viewport ? viewport->Find("Content") : nullptr;
     if (!content) return std::nullopt;
@@ -51,7 +53,7 @@ std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt1
     for (const auto& row : content->Children()) {
         if (!row->ActiveInHierarchy() || !row->Name().starts_with("TeacherSelection")) continue;
         auto at = PressableCentre(*row, "SelectButton");
-        if (!at || !view.Contains(*at)) continue;
+        if (!at || !view.Contains(*at) || (takes && !takes(*row))) continue;
         const auto numbers = NumbersIn(LabelText(*row, "Earning"));
         presses.push_back(*at);
         scores.push_back(numbers.empty() ? 0 : numbers.front());
@@ -59,8 +61,6 @@ std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt1
     if (presses.empty()) return std::nullopt;
     return presses[Choose(policy, scores, random)];
 }
-
-}  // namespace
 
 bool SectionAreaShown(engine::Runtime& runtime) {
     SceneObject* area = runtime.Find(kSectionArea);

@@ -2,6 +2,7 @@
 // The areas the bottom bar switches between, used as a player uses them: the bot reads
 // which tabs are open, goes to the section-head area when there may be a post to fill,
 // appoints a head by its policy and comes back to the school.
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,7 +14,8 @@
 
 namespace engine {
 class Runtime;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace app::autoplay {
 
@@ -33,6 +35,11 @@ void ObserveAreas(engine::Runtime& runtime, Report& report, double now);
 // stands on the school.
 std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& state, Policy policy,
                                           std::mt19937& random, double now);
+
+// A row of a teacher picker's list that a player can see, by the policy on what each
+// row shows it earns; `takes`, when given, leaves out the rows it refuses.
+std::optional<engine::Vec2> PickRow(engine::SceneObject& picker, Policy policy, std::mt19937& random,
+                                    const std::function<bool(engine::SceneObject&)>& takes = {});
 
 // True while the section-head area is on the screen.
 bool SectionAreaShown(engine::Runtime& runtime);

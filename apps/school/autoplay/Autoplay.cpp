@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "apps/school/autoplay/AreaHandlers.h"
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
 #include "engine/core/Component.h"
@@ -28,27 +29,6 @@ protected:
         if (bot) bot->Frame(Owner().GetRuntime());
     }
 };
-
-constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
-
-double Stored(std::string_view key) {
-    const std::string text = engine::Services::Prefs().GetString(key, "0");
-    try {
-        return std::stod(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
-// A resource as the top bar's counter shows it when it shows the whole amount; a
-// shortened one ("1.5K") or a missing bar leaves the store the bar reads.
-double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar) {
-    const std::string text = LabelText(runtime, std::string(kTopCounters) + "/" + std::string(counter) + "/Value");
-    const auto numbers = NumbersIn(text);
-    const bool whole = numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos;
-    fromBar = whole;
-    return whole ? numbers.front() : Stored(key);
-}
 
 constexpr std::string_view kSkipLine = "this sequence is skipes ";
 
@@ -80,11 +60,13 @@ void Autoplay::Frame(engine::Runtime& runtime) {
     const double now = engine::Time::time;
     report_.gameSeconds = now;
     Observe(runtime, now);
+    trace_.Frame(runtime, now);
     if (pendingRelease_) {
         engine::Input::Queue({engine::RawInputEvent::Kind::MouseUp, *pendingRelease_, 0, 0, {}});
         pendingRelease_.reset();
         return;
     }
+    if (CampusGestureFrame()) return;
     if (now >= nextActionAt_) Act(runtime, now);
 }
 
@@ -116,9 +98,10 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
     const bool overdue = newest_ && readUntil_ >= 0 && now > readUntil_;
     popupStalls_.Frame(now, overdue ? newest_->Name() : "", readUntil_, report_.stalls);
 
-    // A day passes when the date changes; a stretch with nothing open and no day is a stall.
+    // A day passes when the date changes; a stretch on the school with nothing open and
+    // no day is a stall (the calendar counts only while the school is shown).
     const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
-    if (date != lastDate_ || !popups.empty()) {
+    if (date != lastDate_ || !popups.empty() || MapShown(runtime) || SectionAreaShown(runtime)) {
         lastDate_ = date;
         lastDayAt_ = now;
     } else if (!date.empty()) {
@@ -139,6 +122,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (school.junior) report_.Reach("junior_opened", now);
         if (school.senior) report_.Reach("senior_opened", now);
         ObserveAreas(runtime, report_, now);
+        ObserveCampus(runtime, report_, now);
     }
     if (now >= nextSampleAt_) {
         nextSampleAt_ += kSampleEvery;
@@ -177,6 +161,12 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         return;
     }
     // Nothing open: the bot sees to the other areas, then to the calendar on the school.
+    if (auto at = NextCampusPress(runtime, policy_, random_, now)) {
+        Press(*at);
+        nextActionAt_ = now + 0.3;
+        return;
+    }
+    if (MapShown(runtime)) return;
     if (auto at = NextAreaPress(runtime, areas_, policy_, random_, now)) {
         Press(*at);
         nextActionAt_ = now + 0.3;

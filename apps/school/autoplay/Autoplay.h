@@ -12,6 +12,7 @@
 #include "apps/school/autoplay/AreaHandlers.h"
 #include "apps/school/autoplay/Policy.h"
 #include "apps/school/autoplay/Reading.h"
+#include "apps/school/autoplay/ProgressTrace.h"
 #include "apps/school/autoplay/Report.h"
 #include "apps/school/autoplay/Stalls.h"
 #include "engine/core/Math.h"
@@ -83,6 +84,7 @@ private:
     double nextSchoolLookAt_ = 0;
     int baselineFigures_ = -1;
     AreaState areas_;
+    ProgressTrace trace_;
 };
 
 }  // namespace app::autoplay

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "engine/serial/JsonWriter.h"
 
 namespace app::autoplay {
@@ -21,6 +22,10 @@ std::vector<std::string> MilestoneNames() {
     for (const char* section : {"elementary", "junior", "senior"})
         for (const char* step : {"_head_unlocked", "_head_appointed"}) names.push_back(std::string(section) + step);
     names.emplace_back("tab_map_unlocked");
+    for (const char* n : {"campus_unlocked", "first_building_bought", "first_building_built", "first_building_event"})
+        names.emplace_back(n);
+    for (const auto& building : BuyableBuildings()) names.push_back("bought_" + building);
+    names.emplace_back("campus_complete");
     return names;
 }
 
