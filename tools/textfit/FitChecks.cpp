@@ -39,7 +39,7 @@ private:
             {file, record,
              what + " does not fit " + box.name + ": it takes " + std::to_string(fit.lines) + " line" +
                  (fit.lines == 1 ? "" : "s") + " where the label holds " + std::to_string(fit.maxLines) +
-                 (fit.maxLines == 1 && fit.lines == 1 ? " (it is too wide)" : "") + "; the first " +
+                 (fit.lines <= fit.maxLines ? " (a line is too wide)" : "") + "; the first " +
                  std::to_string(fit.fittingCharacters) + " of its " + std::to_string(all) + " characters fit"});
     }
 
@@ -59,20 +59,21 @@ private:
 
     void Catalogue() {
         const std::string file = set_.CataloguePath();
-        const std::pair<const char*, const game::KindList*> lists[] = {{"ElementarySchool", &set_.catalogue.ElementarySchool},
-                                                                      {"JuniorHighSchool", &set_.catalogue.JuniorHighSchool},
-                                                                      {"SeniorHighSchool", &set_.catalogue.SeniorHighSchool}};
-        for (const auto& [name, list] : lists)
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                const auto& rec = (*list)[i];
+        for (const auto& list : KindLists(set_.catalogue))
+            for (std::size_t i = 0; i < list.list->size(); ++i) {
+                const auto& rec = (*list.list)[i];
                 if (!rec) continue;
-                const std::string where = std::string(name) + "[" + std::to_string(i) + "] " + KindName(rec->teacher);
+                const std::string where = RecordPlace(list, i);
                 if (rec->teacher != Teacher::principal) {
                     Check(file, where, "the name line with the job title", l_.nameLine, widestName_ + " - " + rec->jobTitle);
                     Check(file, where, "the name line with the job title", l_.outcomeNameLine,
                           widestName_ + " - " + rec->jobTitle);
                 }
                 Check(file, where, "jobTitle", l_.profileJobTitle, rec->jobTitle);
+                if (rec->teacher != Teacher::principal) {
+                    Check(file, where, "jobTitle", l_.sectionHeadJobTitle, rec->jobTitle);
+                    Check(file, where, "the name and job title", l_.figureName, widestName_ + "\n" + rec->jobTitle);
+                }
                 Check(file, where, "decriptions", l_.description, rec->decriptions);
                 for (std::size_t e = 0; e < rec->QnAList.size(); ++e)
                     if (rec->QnAList[e])
@@ -123,9 +124,16 @@ private:
             const std::string at = "mapManager.buildingDatas " + game::BuildingTypeName(r->buildingType);
             Check(file, at, "buildingName", l_.buildingEventTitle, r->buildingName);
             Check(file, at, "buildingName", l_.builderPopupTitle, r->buildingName);
+            Check(file, at, "buildingName", l_.headsBuildingName, r->buildingName);
+            Check(file, at, "buildingName", l_.buildingLockedTitle, r->buildingName);
+            Check(file, at, "buildingName", l_.buildingTimerTitle, r->buildingName);
+            Check(file, at, "buildingName", l_.buildingPanelTitle, r->buildingName);
             Check(file, at, "builderQuestion", l_.builderQuestion, r->builderQuestion);
             Check(file, at, "builderTitle", l_.headPopupTitle, r->builderTitle);
         }
+        for (const auto& b : set_.scene.mapManager.buildings)
+            Check(file, "mapManager.buildings " + game::BuildingTypeName(b.buildingType), "unlockMessage",
+                  l_.alertMessage, b.unlockMessage);
         for (const auto& t : set_.scene.mapManager.buildingManager)
             if (t && t->subjectStatdnQnAData)
                 Check(file, "mapManager.buildingManager " + game::BuildingTypeName(t->buildingHead), "jobTitle",

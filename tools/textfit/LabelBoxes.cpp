@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "engine/backend/headless/HeadlessApp.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/WorldText.h"
 #include "game/calendar/EventMsgHolder.h"
 #include "game/calendar/TeacherHire.h"
 #include "game/calendar/TeacherLifeEventPopup.h"
@@ -18,9 +20,19 @@
 #include "game/campus/MapQnARewards.h"
 #include "game/campus/MapTeacherSelectionPopup.h"
 #include "game/campus/TeacherSelectOnMapPopup.h"
+#include "game/campus/BuildingHandler.h"
+#include "game/campus/MapManager.h"
+#include "game/content/values/SceneValues.h"
+#include "game/interface/MessagePopup.h"
 #include "game/interface/panels/TeacherProfilePopup.h"
+#include "game/scene/CampusMap.h"
+#include "game/scene/SceneTemplates.h"
+#include "game/scene/SectionArea.h"
+#include "game/sections/SectionHead.h"
+#include "game/staff/TeacherProfile.h"
 #include "game/scene/CampusPopups.h"
 #include "game/scene/LifeEventTemplates.h"
+#include "game/scene/MessagePopupTemplate.h"
 #include "game/scene/MapQnATemplates.h"
 #include "game/scene/ProfilePopupTemplate.h"
 
@@ -36,6 +48,18 @@ LabelBox BoxOf(const engine::Text& label, std::string name) {
     box.weight = label.Weight();
     box.lineSpacing = label.LineSpacing();
     box.wrap = label.Wrap();
+    return box;
+}
+
+LabelBox BoxOf(const engine::WorldText& label, std::string name, float unitsPerWorldUnit) {
+    LabelBox box;
+    box.name = std::move(name);
+    box.width = label.size.x * unitsPerWorldUnit;
+    box.height = label.size.y * unitsPerWorldUnit;
+    box.fontSize = label.fontSize * unitsPerWorldUnit;
+    box.weight = label.weight;
+    box.lineSpacing = label.lineSpacing;
+    box.wrap = label.wrap;
     return box;
 }
 
@@ -57,6 +81,12 @@ const engine::Text& Label(engine::Text* text) {
 }  // namespace
 
 ShownLabels ReadShownLabels() {
+    // Parts built alone miss references to the rest of the scene: their complaints are
+    // not the content's.
+    struct Quiet {
+        Quiet() { engine::Log::SetStderrEnabled(false); }
+        ~Quiet() { engine::Log::SetStderrEnabled(true); }
+    } quiet;
     engine::ScopedServices services;
     engine::HeadlessApp app;
     engine::Runtime& runtime = app.GetRuntime();
@@ -100,6 +130,31 @@ ShownLabels ReadShownLabels() {
     auto& heads = Built<MapTeacherSelectionPopup>(runtime, holder, BuildMapTeacherSelectionPopup);
     l.headJobTitle = BoxOf(Label(Built<MapBuildingUpgradePatch>(runtime, holder, heads.buildingTeachrAddTemplate).jobTitleText),
                            "a building head slot's job title");
+    l.headsBuildingName = BoxOf(Label(heads.buildingNameTitle), "the building heads popup's title");
+
+    l.alertMessage = BoxOf(Label(Built<MessagePopup>(runtime, holder, BuildMessagePopup).messageText), "the alert's message");
+
+    // The panels are alike for every building and every section.
+    const SceneValues values;
+    const CampusMap campus = BuildCampusMap(holder, values);
+    if (!campus.manager || campus.manager->buildingLists.empty()) throw std::logic_error("a campus without buildings");
+    const BuildingHandler& building = *campus.manager->buildingLists.front();
+    l.buildingLockedTitle = BoxOf(Label(building.lockedTitleName), "a building's locked panel");
+    l.buildingTimerTitle = BoxOf(Label(building.buildTimerTitle), "a building's construction panel");
+    l.buildingPanelTitle = BoxOf(Label(building.buildingTitleName), "a building's panel");
+    BuildSectionArea(holder, values);
+    const auto* slot = holder.GetComponentInChildren<SectionHead>(true);
+    if (!slot) throw std::logic_error("a section area without slots");
+    l.sectionHeadJobTitle = BoxOf(Label(slot->unlockedSectionTitleText), "a section-head slot's title");
+
+    for (const auto& t : SceneTemplates())
+        if (t.name == "characterTemplate") {
+            const auto& figure = Built<TeacherProfile>(runtime, holder, t.build);
+            if (!figure.nameText) throw std::logic_error("a teacher figure without its name");
+            // The chart's figures are seen at about this zoom: measured large enough that
+            // whole-pixel font sizes do not decide.
+            l.figureName = BoxOf(*figure.nameText, "the teacher figure's name and title", 200);
+        }
     return l;
 }
 

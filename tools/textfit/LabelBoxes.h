@@ -7,6 +7,7 @@
 
 namespace engine {
 class Text;
+class WorldText;
 }
 
 namespace tools {
@@ -21,6 +22,8 @@ struct LabelBox {
 };
 
 LabelBox BoxOf(const engine::Text& label, std::string name);
+// A label in the world, measured at `unitsPerWorldUnit` canvas units per world unit.
+LabelBox BoxOf(const engine::WorldText& label, std::string name, float unitsPerWorldUnit);
 
 // Every label the checker measures authored texts against.
 struct ShownLabels {
@@ -34,7 +37,15 @@ struct ShownLabels {
     // strips, the outcome popup (titled with the event's title).
     LabelBox buildingEventTitle, buildingQuestion, buildingAnswer, buildingOutcomeTitle, buildingResult;
     // The builder popup and the head popups.
-    LabelBox builderPopupTitle, builderQuestion, headPopupTitle, headJobTitle;
+    LabelBox builderPopupTitle, builderQuestion, headPopupTitle, headJobTitle, headsBuildingName;
+    // The alert that announces a building the school can afford.
+    LabelBox alertMessage;
+    // A building's panels on the map (locked, under construction, staffed).
+    LabelBox buildingLockedTitle, buildingTimerTitle, buildingPanelTitle;
+    // A section-head slot shows its head's job title.
+    LabelBox sectionHeadJobTitle;
+    // The teacher figure in the chart: the name over the job title.
+    LabelBox figureName;
 };
 
 // Builds each popup template of the scene in a headless runtime and reads its labels.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/backend/sdl/TextLayout.h"
+#include "tools/validate/TextRules.h"
 
 namespace tools {
 
@@ -14,20 +15,6 @@ namespace {
 
 // The reference screen's canvas, and a 720-pixel-wide phone's.
 constexpr float kScales[] = {1.0f, 720.f / 1080.f};
-
-std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n && i + std::size_t(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
-        out.push_back(cp);
-        i += std::size_t(n);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -92,7 +79,8 @@ TextFit TextMeasure::Fit(const LabelBox& box, std::string_view text) {
     if (!fonts_ || text.empty()) return fit;
     TTF_Font* font = fonts_->Get(box.weight, std::max(1, int(std::lround(box.fontSize))));
     if (font)
-        for (char32_t cp : Decode(text)) {
+        for (char32_t cp : CodePoints(text)) {
+            if (cp < 0x20) continue;  // line breaks the layout takes itself
             const bool provided = cp <= 0xFFFF && TTF_GlyphIsProvided(font, Uint16(cp));
             if (provided) continue;
             char buf[16];
@@ -127,7 +115,7 @@ TextFit TextMeasure::Fit(const LabelBox& box, std::string_view text) {
         good = start.size();
         if (end == std::string_view::npos) break;
     }
-    fit.fittingCharacters = Decode(text.substr(0, good)).size();
+    fit.fittingCharacters = CodePoints(text.substr(0, good)).size();
     return fit;
 }
 

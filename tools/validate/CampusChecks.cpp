@@ -87,6 +87,8 @@ private:
     }
 
     void CheckBuilders(const BuildingHandlerValues& b, const std::string& at) {
+        // Its presence is checked below; what it says follows the text rules.
+        CheckShownText(b.unlockMessage, "unlockMessage", 200, [&](const std::string& m) { AddScene(at, m); }, true);
         if (b.builderList.size() != 3) AddScene(at, "builderList needs three builder templates");
         if (b.buildTimeList.size() != 3) AddScene(at, "buildTimeList needs three build times");
         for (float t : b.buildTimeList)

@@ -17,11 +17,6 @@ using game::Teacher;
 
 namespace {
 
-struct ListRef {
-    const char* name;
-    const game::KindList* list;
-    SchoolCatagory category;
-};
 
 int CountWholeNumbers(const std::string& text) {
     static const std::regex digits("\\d+");
@@ -35,10 +30,7 @@ public:
         : set_(set), problems_(problems), file_(set.CataloguePath()) {}
 
     void Run() {
-        const ListRef lists[] = {
-            {"ElementarySchool", &set_.catalogue.ElementarySchool, SchoolCatagory::ELEMENTARY_SCHOOL},
-            {"JuniorHighSchool", &set_.catalogue.JuniorHighSchool, SchoolCatagory::JUNIOR_HIGH},
-            {"SeniorHighSchool", &set_.catalogue.SeniorHighSchool, SchoolCatagory::SENIOR_HIGH}};
+        const auto lists = KindLists(set_.catalogue);
         std::map<Teacher, std::string> seenKinds;
         std::map<std::string, std::string> titles;
         int principals = 0;
@@ -47,12 +39,11 @@ public:
             std::set<Teacher> inList;
             for (std::size_t i = 0; i < l.list->size(); ++i) {
                 const auto& rec = (*l.list)[i];
-                std::string where = std::string(l.name) + "[" + std::to_string(i) + "]";
+                const std::string where = RecordPlace(l, i);
                 if (!rec) {
                     Add(where, "the record is null");
                     continue;
                 }
-                where += " " + KindName(rec->teacher);
                 if (rec->teacher == Teacher::principal) {
                     if (!rec->isPrinciple) Add(where, "a principal kind without isPrinciple");
                     if (l.category == SchoolCatagory::ELEMENTARY_SCHOOL && rec->isPrinciple) ++principals;
@@ -200,7 +191,7 @@ private:
 
     // Numbers are unique among kinds that can be on staff together: every teacher kind
     // with every other, and each principal record with every teacher kind.
-    void CheckNumbersUnique(const ListRef (&lists)[3]) {
+    void CheckNumbersUnique(const std::array<KindListRef, 3>& lists) {
         std::map<int, std::string> teacherOwner;
         for (const auto& l : lists)
             for (const auto& rec : *l.list) {
@@ -347,14 +338,14 @@ private:
     }
 
     // Principal records first, then the kinds in enum order.
-    void CheckListOrder(const ListRef& l) {
+    void CheckListOrder(const KindListRef& l) {
         int last = -1;
         for (std::size_t i = 0; i < l.list->size(); ++i) {
             const auto& rec = (*l.list)[i];
             if (!rec) continue;
             const int kind = int(rec->teacher);
             if (kind < last) {
-                Add(std::string(l.name) + "[" + std::to_string(i) + "] " + KindName(rec->teacher),
+                Add(RecordPlace(l, i),
                     "comes after " + KindName(static_cast<Teacher>(last)) +
                         "; the list holds the principals first, then the kinds in enum order");
                 return;
@@ -385,7 +376,7 @@ private:
 
     // Number 1 is the opening tutorial's: a teacher's regular event whose every answer
     // changes the teacher's stats, as the tutorial tells the player.
-    void CheckNumberOne(const ListRef (&lists)[3]) {
+    void CheckNumberOne(const std::array<KindListRef, 3>& lists) {
         for (const auto& l : lists)
             for (const auto& rec : *l.list) {
                 if (!rec) continue;
@@ -469,6 +460,17 @@ std::string KindName(Teacher t) {
                                   "CounselorStudentCareerSR"};
     int i = static_cast<int>(t);
     return i >= 0 && i <= 22 ? names[i] : "kind " + std::to_string(i);
+}
+
+std::array<KindListRef, 3> KindLists(const game::ExportData& c) {
+    return {{{"ElementarySchool", &c.ElementarySchool, SchoolCatagory::ELEMENTARY_SCHOOL},
+             {"JuniorHighSchool", &c.JuniorHighSchool, SchoolCatagory::JUNIOR_HIGH},
+             {"SeniorHighSchool", &c.SeniorHighSchool, SchoolCatagory::SENIOR_HIGH}}};
+}
+
+std::string RecordPlace(const KindListRef& list, std::size_t index) {
+    const auto& rec = (*list.list)[index];
+    return std::string(list.name) + "[" + std::to_string(index) + "]" + (rec ? " " + KindName(rec->teacher) : "");
 }
 
 void CheckCatalogue(const ContentSet& set, std::vector<Problem>& problems) {

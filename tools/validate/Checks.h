@@ -1,5 +1,6 @@
 #pragma once
 // The checks of the authored content. Each adds one problem per fault it finds.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ struct StoryReport {
 // exist, follow-ups or conversations that lead to a number nobody on staff owns, and
 // every number that comes up with nobody on staff owning it.
 StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems);
+
+// The catalogue's three lists with their names and the category their kinds belong to.
+struct KindListRef {
+    const char* name;
+    const game::KindList* list;
+    game::SchoolCatagory category;
+};
+std::array<KindListRef, 3> KindLists(const game::ExportData& catalogue);
+// "JuniorHighSchool[2] SocialSciencesTeacherJR": where a record is, in the problems.
+std::string RecordPlace(const KindListRef& list, std::size_t index);
 
 // The enum name of a kind: "MathTeacher"; "kind 40" for a value that names none.
 std::string KindName(game::Teacher t);

@@ -86,20 +86,17 @@ Outline ReadOutline(const std::string& text, const std::string& path, std::vecto
 
 void CheckAgainstOutline(const ContentSet& set, const Outline& outline, std::vector<Problem>& problems) {
     const std::string file = set.CataloguePath();
-    const std::pair<const char*, const game::KindList*> lists[] = {{"ElementarySchool", &set.catalogue.ElementarySchool},
-                                                                  {"JuniorHighSchool", &set.catalogue.JuniorHighSchool},
-                                                                  {"SeniorHighSchool", &set.catalogue.SeniorHighSchool}};
     struct Owned {
         Teacher owner;
         EventShape shape;
         Teacher hire;
     };
     std::map<int, Owned> owned;  // the first owner of each number, as the look-ups find it
-    for (const auto& [name, list] : lists)
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const auto& rec = (*list)[i];
+    for (const auto& list : KindLists(set.catalogue))
+        for (std::size_t i = 0; i < list.list->size(); ++i) {
+            const auto& rec = (*list.list)[i];
             if (!rec) continue;
-            const std::string where = std::string(name) + "[" + std::to_string(i) + "] " + KindName(rec->teacher);
+            const std::string where = RecordPlace(list, i);
             if (auto k = outline.kinds.find(int(rec->teacher)); k != outline.kinds.end()) {
                 if (rec->jobTitle != k->second.jobTitle)
                     problems.push_back({file, where, "jobTitle \"" + rec->jobTitle + "\" is not the outline's \"" +

@@ -29,15 +29,6 @@ struct ShapeFault {
 
 namespace shape_detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class E>
-struct IsShared<std::shared_ptr<E>> : std::true_type {};
-
 inline bool HasFraction(const std::string& number) {
     return number.find_first_of(".eE") != std::string::npos;
 }
@@ -97,6 +88,8 @@ void CheckRecordShape(const RawValue& v, const std::string& path, const ShapeRul
 template <class T>
 void CheckShape(const RawValue& v, const std::string& path, const ShapeRules& rules, std::vector<ShapeFault>& out) {
     using namespace shape_detail;
+    using engine::serial_detail::IsShared;
+    using engine::serial_detail::IsVector;
     using K = RawValue::Kind;
     if constexpr (std::is_same_v<T, bool>) {
         if (v.kind != K::Bool) out.push_back({v.offset, path, "expected true or false"});

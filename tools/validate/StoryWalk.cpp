@@ -62,8 +62,8 @@ private:
 // Principal records are left out: the one on staff is walked, and another's numbers
 // never come to this school.
 bool AnyKindOwns(const game::ExportData& c, int number) {
-    for (const auto* list : {&c.ElementarySchool, &c.JuniorHighSchool, &c.SeniorHighSchool})
-        for (const auto& rec : *list)
+    for (const auto& list : KindLists(c))
+        for (const auto& rec : *list.list)
             if (rec && rec->teacher != Teacher::principal)
                 for (const auto& q : rec->QnAList)
                     if (q && q->qnaSequenceNo == number) return true;

@@ -17,20 +17,6 @@ constexpr int kEnrolmentLimit = 1000;
 constexpr int kCashLimit = 60000;
 constexpr float kRateLimit = 1.0f;
 
-std::vector<std::uint32_t> CodePoints(std::string_view s) {
-    std::vector<std::uint32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        std::uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n && i + std::size_t(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
-        out.push_back(cp);
-        i += std::size_t(n);
-    }
-    return out;
-}
-
 bool IsEmoji(std::uint32_t cp) {
     return cp >= 0x1F000 || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF) || cp == 0xFE0F ||
            cp == 0x200D;
@@ -45,6 +31,20 @@ std::string Hex(std::uint32_t cp) {
 }
 
 }  // namespace
+
+std::u32string CodePoints(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n && i + std::size_t(k) < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
+        out.push_back(cp);
+        i += std::size_t(n);
+    }
+    return out;
+}
 
 const char* ShapeName(EventShape shape) {
     switch (shape) {
@@ -79,7 +79,7 @@ void CheckShownText(std::string_view text, const std::string& what, std::size_t 
         add(what + " has " + std::to_string(points.size()) + " characters; at most " + std::to_string(maxChars));
     if (text.front() == ' ' || text.back() == ' ') add(what + " begins or ends with a blank");
     bool typographic = false, doubleQuote = false, angle = false, control = false, emoji = false;
-    for (std::uint32_t cp : points) {
+    for (char32_t cp : points) {
         typographic |= (cp >= 0x2018 && cp <= 0x201F) || cp == 0x2032 || cp == 0x00B4 || cp == 0x0060;
         doubleQuote |= cp == '"';
         angle |= cp == '<' || cp == '>';

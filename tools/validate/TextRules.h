@@ -43,6 +43,9 @@ bool AllZero(const game::ResultnReward& r);
 // A number as the designers write it: 2.5, 70, 0.125.
 std::string Number(double v);
 
+// The code points of UTF-8 text.
+std::u32string CodePoints(std::string_view text);
+
 // Characters of UTF-8 text.
 std::size_t CharacterCount(std::string_view text);
 
