@@ -1,7 +1,16 @@
 #include "fuzz/Seeds.h"
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/platform/ScopedServices.h"
+#include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/serial/Fields.h"
+#include "fuzz/RestoreBase.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
 #include "game/content/ContentFiles.h"
@@ -96,6 +105,29 @@ std::vector<std::string> SavedRecords() {
     return seeds;
 }
 
+// Store files as the game leaves them: new and empty, and holding a few keys of each kind.
+std::vector<std::string> StoreFiles() {
+    std::vector<std::string> files;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("school-fuzz-seed-" + std::to_string(::getpid()) + ".db");
+    for (int keys : {0, 3}) {
+        std::filesystem::remove(path);
+        {
+            auto opened = engine::SqlitePreferenceStore::Open(path);
+            if (!opened) continue;
+            for (int k = 0; k < keys; ++k) {
+                opened.store->SetInt("FLAG_" + std::to_string(k), k);
+                opened.store->SetString("TEXT_" + std::to_string(k), std::string(std::size_t(40 * k), 'x'));
+            }
+            opened.store->Flush();
+        }
+        std::ifstream in(path, std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+    return files;
+}
+
 // An authored file read as the game reads it and written in the designers' form, smaller
 // where the whole would make slow inputs.
 template <class File, class Trim>
@@ -129,6 +161,20 @@ std::map<std::string, std::vector<std::string>> MakeSeeds(const std::string& ass
     seeds["building_events"] = {engine::ToJson(events, 2)};
     std::string scene;
     if (game::ReadTextFile(assetsDir + "/scene.json", scene)) seeds["scene_values"] = {scene};
+    seeds["store_file"] = StoreFiles();
+    // Each key of the restored school as it stands: the target's pick byte is its place.
+    const auto base = RestoreBase();
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        std::string seed(1, char(i));
+        if (base[i].text) {
+            seed += *base[i].text;
+        } else {
+            char bytes[sizeof base[i].value];
+            std::memcpy(bytes, &base[i].value, sizeof bytes);
+            seed.append(bytes, sizeof bytes);
+        }
+        seeds["game_restore"].push_back(seed);
+    }
     return seeds;
 }
 

@@ -19,8 +19,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 TEST(FuzzFixtures, EveryReaderOfAuthoredAndStoredTextsHasATarget) {
     std::vector<std::string> names;
     for (const auto& [name, body] : fuzz::Targets()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"avatars", "building_events", "catalogue", "people",
-                                               "saved_records", "scene_values"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"avatars", "building_events", "catalogue", "game_restore",
+                                               "people", "saved_records", "scene_values", "store_file"}));
 }
 
 TEST(FuzzFixtures, SeedsAndFindingsReadWithoutFault) {

@@ -21,12 +21,22 @@ How the game earns, as modelled here:
   * at each year end everybody ages one year; at 60 a teacher retires and the seat is
     refilled from the kind's catalogue record (the outcome boosts of the seat are lost).
 
+How long the player reads, as modelled here:
+  * every popup stays open as long as its shown words take to read at --wpm words per
+    minute (230 by default), times a factor drawn for each popup (lognormal, mean 1,
+    spread --read-spread, 25 % by default), and never less than MIN_DWELL seconds. The
+    words are the catalogue's texts (title, question and answers of a question; the
+    outcome text and its rows of an outcome); a number without text counts typical ones.
+  * the calendar stands still while a popup is open, so all of it is play time.
+
 Usage:
-  balance_sim.py [--outline PATH] [--catalogue PATH] [--scene PATH] [--runs N] [--seed S] [--markdown]
+  balance_sim.py [--outline PATH] [--catalogue PATH] [--texts PATH] [--scene PATH]
+                 [--runs N] [--seed S] [--wpm N] [--read-spread F] [--markdown]
 """
 
 import argparse
 import json
+import math
 import os
 import random
 import re
@@ -36,6 +46,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUTLINE = os.path.join(HERE, '..', 'assets', 'story', 'outline.md')
 DEFAULT_SCENE = os.path.join(HERE, '..', 'assets', 'scene.json')
+DEFAULT_TEXTS = os.path.join(HERE, '..', 'assets', 'catalogue.json')
 
 # --- calendar -------------------------------------------------------------------------
 
@@ -46,8 +57,10 @@ OPENING_TIMERS = (3.0, 7.0)     # the first two timers of a new game
 START_YEAR = 2024
 START_CASH, START_ENROLL, START_PRESTIGE = 2000.0, 200.0, 50
 
-SECTION_HEADS_AT = 10_000
-CAMPUS_AT = 25_000
+SECTION_HEADS_AT = 10_000    # the section tab opens (the first slot is the scene's)
+CAMPUS_AT = 25_000           # the campus tab opens
+# Every section-head slot by the enrolment that opens it (the scene's values override).
+HEAD_SLOTS = [('elementary head', 10_000), ('junior head', 40_000), ('senior head', 100_000)]
 
 # --- the teacher kinds ------------------------------------------------------------------
 # enum: (name, category, income/s, enrolment/s, salary of the middle candidate per month)
@@ -100,10 +113,70 @@ ARCHETYPES = {
 # --- reading time of the player (seconds the calendar stands still) ---------------------
 GLIDE = 0.5          # camera glide before every event
 POP = 0.5            # pop of a teacher figure (not for the principal's events)
-READ_EVENT = 4.0     # reading a question and choosing
-READ_OUTCOME = 2.0   # reading an outcome and pressing OK
-OPENING = 25.0       # first-start choice and the opening tutorials
-TUTORIAL_BOX = 3.0   # one tutorial box (first event, new grades, section heads)
+READ_WPM = 230       # words per minute of a typical adult reading on a phone
+READ_SPREAD = 0.25   # spread of one popup's reading time around the words' time
+MIN_DWELL = 1.5      # nobody takes in a popup and presses in less
+# Words shown where no text is at hand (medians of the catalogue): a question with its
+# title and answers, an outcome with its text and rows.
+TYPICAL_QUESTION_WORDS = 57
+TYPICAL_OUTCOME_WORDS = 45
+HEADER_WORDS = 6     # the teacher's name and job line over a question and an outcome
+ROW_WORDS = 6        # one row of an outcome with its total ("+$180 Cash", "Total Cash : $2.26K")
+BUTTON_WORDS = 1     # OK, Continue
+OPENING_WORDS = 60   # the first-start choice: the two cards and the continue button
+TUTORIAL_WORDS = 25  # one tutorial box (first event, new grades, section heads)
+RETIRE_WORDS = 16    # the retirement notice with its header
+
+
+class Reader:
+    """Seconds a player keeps a popup open: its words at `wpm`, times a lognormal factor
+    of mean 1 and the given spread, at least MIN_DWELL."""
+
+    def __init__(self, rng, wpm=READ_WPM, spread=READ_SPREAD):
+        self.rng, self.wpm = rng, wpm
+        self.sigma = math.sqrt(math.log(1 + spread * spread))
+        self.mu = -self.sigma * self.sigma / 2
+
+    def read(self, words):
+        factor = self.rng.lognormvariate(self.mu, self.sigma) if self.sigma > 0 else 1.0
+        return max(MIN_DWELL, words * 60.0 / self.wpm * factor)
+
+
+def count_words(text):
+    return len(re.findall(r'\S+', text or ''))
+
+
+REWARD_FIELDS = ('iQReward', 'personaReward', 'skillReward', 'incomePerSec', 'enrollPerSec',
+                 'prestigeTotalImpact', 'enrollTotalImpact', 'cashTotalImpact')
+
+
+def read_texts(path):
+    """Words each number shows: {number: (question words, mean outcome words)}, and the
+    replacement chain of each kind: {kind: [question words of each step]}."""
+    if not path or not os.path.exists(path):
+        return {}, {}
+    with open(path, encoding='utf-8') as f:
+        data = json.load(f)
+    numbers, chains = {}, {}
+    for key in ('ElementarySchool', 'JuniorHighSchool', 'SeniorHighSchool'):
+        for rec in data.get(key) or []:
+            for q in rec.get('QnAList') or []:
+                n = int(q.get('qnaSequenceNo', 0))
+                if n not in numbers:
+                    numbers[n] = question_words(q)
+            chains.setdefault(int(rec.get('teacher', 0)),
+                              [question_words(q)[0] for q in rec.get('HireQnAList') or []])
+    return numbers, chains
+
+
+def question_words(q):
+    asked = (HEADER_WORDS + count_words(q.get('title')) + count_words(q.get('question'))
+             + sum(count_words(a) for a in q.get('answers') or []))
+    # The outcome repeats the question's title and header over its text and rows.
+    header = HEADER_WORDS + count_words(q.get('title'))
+    outcomes = [header + count_words(o.get('result')) + BUTTON_WORDS
+                + ROW_WORDS * sum(1 for k in REWARD_FIELDS if o.get(k)) for o in q.get('resultsNrewards') or []]
+    return asked, (sum(outcomes) / len(outcomes) if outcomes else TYPICAL_OUTCOME_WORDS)
 
 
 def stage(number):
@@ -288,14 +361,14 @@ class Seat:
 
 
 class School:
-    def __init__(self, policy, rng, cat=None, read_factor=1.0, ages=(22, 58)):
+    def __init__(self, policy, rng, reader, cat=None, texts=({}, {}), ages=(22, 58)):
         self.policy, self.rng, self.cat = policy, rng, cat
-        self.read_factor, self.ages = read_factor, ages
+        self.reader, self.texts, self.ages = reader, texts, ages
         self.cash, self.enroll, self.prestige = START_CASH, START_ENROLL, START_PRESTIGE
         self.day, self.month, self.year = 1, 1, START_YEAR
         self.days = 0
         self.grade = 1
-        self.clock = OPENING * read_factor   # seconds of play
+        self.clock = reader.read(OPENING_WORDS)   # seconds of play
         self.running = 0.0                   # seconds the calendar ran
         self.salaries_paid = self.salaries_missed = 0.0
         self.gross = 0.0
@@ -333,9 +406,12 @@ class School:
                                self.enroll, (n + 1) * self.rate(), self.enrol_rate(), n)
 
     def check_marks(self):
+        for name, at in HEAD_SLOTS:
+            if self.enroll >= at:
+                self.mark(name)
         if self.enroll >= SECTION_HEADS_AT and 'section heads' not in self.marks:
             self.mark('section heads')
-            self.clock += 4 * TUTORIAL_BOX * self.read_factor
+            self.tutorial(4)
         if self.enroll >= CAMPUS_AT:
             self.mark('campus')
 
@@ -380,15 +456,37 @@ class School:
             s.age += 1
             if s.age >= 60:
                 self.retirements += 1
-                self.clock += (2.0 + 2 * READ_EVENT + 2 * READ_OUTCOME + READ_EVENT) \
-                    * self.read_factor
+                self.clock += 2.0 + self.reader.read(RETIRE_WORDS)
+                self.read_chain(s.kind)
                 cand = self.pick_candidate(s.kind, None)
                 self.seats[i] = self.new_seat(s.kind, cand)
         if self.grade < 12:
             self.grade += 1
             self.mark(f'grade {self.grade}')
             if self.grade <= 11:
-                self.clock += TUTORIAL_BOX * self.read_factor
+                self.tutorial(1)
+
+    def tutorial(self, boxes):
+        for _ in range(boxes):
+            self.clock += self.reader.read(TUTORIAL_WORDS)
+
+    def words(self, number):
+        return self.texts[0].get(number, (TYPICAL_QUESTION_WORDS, TYPICAL_OUTCOME_WORDS))
+
+    def read_question(self, number, outcome=True):
+        asked, told = self.words(number)
+        self.clock += self.reader.read(asked)
+        if outcome:
+            self.clock += self.reader.read(told)
+
+    def read_chain(self, kind):
+        """A successor's hire: the kind's replacement chain, a candidate question and two
+        steps with outcomes (typical words where the kind has no chain)."""
+        steps = self.texts[1].get(kind) or [TYPICAL_QUESTION_WORDS] * 3
+        for i, words in enumerate(steps[:3]):
+            self.clock += self.reader.read(words)
+            if i > 0:
+                self.clock += self.reader.read(TYPICAL_OUTCOME_WORDS)
 
     def timer(self, seconds):
         for _ in range(day_steps(seconds)):
@@ -475,23 +573,25 @@ class School:
                 continue
             self.clock += GLIDE + (POP if r['owner'] != 0 else 0.0)
             if n == 1:
-                self.clock += 3 * TUTORIAL_BOX * self.read_factor
+                self.tutorial(3)
             if r['type'] == 'E':
-                self.clock += (READ_EVENT + READ_OUTCOME) * self.read_factor
+                self.read_question(n)
                 self.outcome(n, owner)
                 n += 1
             elif r['type'] == 'F':
                 while rows[n]['type'] == 'F':
-                    self.clock += READ_EVENT * self.read_factor
+                    self.read_question(n, outcome=False)
                     n += 1
-                self.clock += (READ_EVENT + READ_OUTCOME) * self.read_factor
+                self.read_question(n)
                 self.outcome(n, owner)
                 n += 1
             elif r['type'] == 'H':
                 kind = r['hires']
                 ev = self.cat[1].get(n) if self.cat else None
                 salary = self.pick_candidate(kind, ev)
-                self.clock += (READ_EVENT + 2 * (READ_EVENT + READ_OUTCOME)) * self.read_factor
+                self.read_question(n, outcome=False)
+                self.read_question(n + 1)
+                self.read_question(n + 2)
                 self.seats.append(self.new_seat(kind, salary))
                 self.mark(f'hire {KINDS[kind][0]}')
                 n += 3
@@ -506,6 +606,14 @@ class School:
 # credits r: in the school area that is (n + 1) x the building's income per second. On the
 # map the teachers do not earn; every building with a builder credits incomePerSec[0] and
 # raises a cash event (+r) once a second while the map clock runs.
+
+def read_head_slots(path):
+    """The section-head slots of the scene, named by the section they head."""
+    names = {1: 'elementary head', 2: 'junior head', 3: 'senior head'}
+    with open(path) as f:
+        slots = json.load(f).get('sectionHeadManager', {}).get('sectionHeads') or []
+    return [(names.get(s['sectionHead'], f"head {s['sectionHead']}"), s['unlockThreshold']) for s in slots]
+
 
 def read_campus(path):
     with open(path) as f:
@@ -567,6 +675,13 @@ def fmt_time(sec):
     return f'{int(sec // 60)}:{int(sec % 60):02d}'
 
 
+def positive(text):
+    value = float(text)
+    if not value > 0:
+        raise argparse.ArgumentTypeError(f'must be above 0, not {text}')
+    return value
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--outline', default=DEFAULT_OUTLINE)
@@ -575,7 +690,16 @@ def main():
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--markdown', action='store_true', help='print tables for the sheet')
     ap.add_argument('--scene', default=DEFAULT_SCENE, help='the scene values with the campus')
+    ap.add_argument('--texts', help='the catalogue whose texts set the reading times '
+                    '(default: --catalogue, else the game\'s)')
+    ap.add_argument('--wpm', type=positive, default=READ_WPM, help='reading speed, words per minute')
+    ap.add_argument('--read-spread', type=float, default=READ_SPREAD,
+                    help='spread of one popup\'s reading time (0.25: 25 %%)')
     args = ap.parse_args()
+    if args.read_spread < 0:
+        ap.error('--read-spread cannot be below 0')
+    texts = read_texts(args.texts or args.catalogue or DEFAULT_TEXTS)
+    HEAD_SLOTS[:] = read_head_slots(args.scene) or HEAD_SLOTS
 
     rows = read_outline(args.outline)
     problems, skips = check_outline(rows)
@@ -604,13 +728,14 @@ def main():
                     for g in range(2, 13)))
 
     # the reference run: median ages, no randomness in reading
-    ref = School('sensible', random.Random(args.seed), cat)
+    ref = School('sensible', random.Random(args.seed), Reader(random.Random(args.seed), args.wpm, 0.0),
+                 cat, texts)
     for s in ref.seats:
         s.age = 40
     ref.ages = (40, 40)
     ref.play(rows)
-    print('\nreference run (sensible player, everybody hired at 40, reading 4 s per question '
-          'and 2 s per outcome):')
+    print(f'\nreference run (sensible player, everybody hired at 40, reading at {args.wpm:g} words '
+          f'a minute, no spread; texts of {len(texts[0])} numbers):')
     for key, (clock, running, num, cash, enr, crate, erate, n) in ref.marks.items():
         print(f'  {key:30s} play {fmt_time(clock):>6} running {fmt_time(running):>6} '
               f'no. {num:3d}  figures {n:2d}  cash {cash:>10,.0f} ({crate:>7,.0f}/s)  '
@@ -628,24 +753,27 @@ def main():
     print_campus(read_campus(args.scene), ref.marks, args.markdown)
 
     for policy in ('sensible', 'random', 'thrifty'):
-        res = {'section heads': [], 'campus': [], 'grade 12': [], 'end of pass': []}
+        res = {key: [] for key in ['section heads'] + [name for name, _ in HEAD_SLOTS[1:]]
+               + ['campus', 'grade 12', 'end of pass']}
         retire = []
         for i in range(args.runs):
             rng = random.Random(args.seed * 1000 + i)
-            sch = School(policy, rng, cat, read_factor=rng.uniform(0.6, 1.6))
+            reader = Reader(random.Random(args.seed * 1000 + i + 500_000), args.wpm, args.read_spread)
+            sch = School(policy, rng, reader, cat, texts)
             sch.play(rows)
             for key in res:
                 if key in sch.marks:
                     res[key].append(sch.marks[key][0])
             retire.append(sch.retirements)
-        print(f'\n{policy} player, {args.runs} runs (random ages 22-58, reading x0.6-1.6):')
+        print(f'\n{policy} player, {args.runs} runs (random ages 22-58, reading {args.wpm:g} wpm '
+              f'with {100 * args.read_spread:g} % spread):')
         for key, vals in res.items():
             if not vals:
-                print(f'  {key:14s} never reached in the first pass')
+                print(f'  {key:16s} never reached in the first pass')
                 continue
             q = statistics.quantiles(vals, n=10) if len(vals) > 1 else vals * 9
             miss = args.runs - len(vals)
-            print(f'  {key:14s} median {fmt_time(statistics.median(vals))}  '
+            print(f'  {key:16s} median {fmt_time(statistics.median(vals))}  '
                   f'10-90 % {fmt_time(q[0])} - {fmt_time(q[-1])}'
                   + (f'  (not reached in {miss} runs)' if miss else ''))
         print(f'  retirements in the pass: median {statistics.median(retire)}')

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"asset-to-json", tools::AssetToJsonCommand, "write one data set as indented JSON"},
     {"json-to-csv", tools::JsonToCsvCommand, "turn a JSON list of teacher kinds into a table"},
     {"csv-to-asset", tools::CsvToAssetCommand, "print a list of teacher kinds as JSON"},
+    {"balance", tools::BalanceCommand, "milestone times of bot runs, and their plot"},
 };
 
 void PrintUsage(std::FILE* to) {

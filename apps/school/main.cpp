@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::autoplay::Autoplay> bot;
     if (options.autoplay)
         bot = std::make_unique<app::autoplay::Autoplay>(options.policy,
-                                                        options.seed ? *options.seed : std::random_device{}());
+                                                        options.seed ? *options.seed : std::random_device{}(),
+                                                        options.readWpm);
 
     // A store the game cannot use stops the start with a message and an exit code of its
     // own; the player's file is never touched then.
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     if (!app::OpenRunLog(folder))
         engine::Log::Warning("Cannot write the log file in " + folder.string());
     engine::Log::Info("Progress is kept in " + folder.string());
-    auto store = app::OpenStore(*lock, {}, failure);
+    auto store = app::OpenStore(*lock, app::StoreOptionsFromEnvironment(), failure);
     if (!store) {
         engine::Log::Error(failure.message);
         return stop();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -197,7 +198,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     // Read-only checks first, so a damaged or foreign file is not touched before it is
     // reported.
     std::string check;
-    code = FirstTextRow(db, "PRAGMA quick_check(1)", check);
+    // The whole check, not the quick one: a table whose rows are out of key order passes
+    // the quick check, and writes to it are lost without an error.
+    code = FirstTextRow(db, "PRAGMA integrity_check(1)", check);
     if (code != SQLITE_OK) return failCode("cannot read", code);
     if (check != "ok") {
         // A page the check could not read is reported in its text, not as its result:
@@ -326,6 +329,7 @@ int SqlitePreferenceStore::WriteKey(const std::string& key) {
 }
 
 void SqlitePreferenceStore::Store(std::string_view key) {
+    if (options_.killAtWrite != 0 && ++writes_ == options_.killAtWrite) ::raise(SIGKILL);
     if (waiting_.empty()) {
         std::string name(key);
         int code = WriteKey(name);

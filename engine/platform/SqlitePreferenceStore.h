@@ -52,6 +52,10 @@ public:
         int busyTimeoutMs = 1000;
         // The least time between two tries of the waiting writes.
         std::chrono::milliseconds retryInterval{1000};
+        // Test hook for crash tests, off (0) in play: the process kills itself with
+        // SIGKILL on its n-th write (set, delete or retried batch), before that write
+        // reaches the disk, as a crash between two of the game's writes would.
+        std::uint64_t killAtWrite = 0;
     };
 
     // Opens or creates the file (and its missing parent folders). A failure is also logged.
@@ -107,6 +111,7 @@ private:
     // Keys whose value in memory the disk does not have yet.
     std::set<std::string, std::less<>> waiting_;
     std::chrono::steady_clock::time_point nextRetry_{};
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace engine

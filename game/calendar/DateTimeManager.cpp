@@ -44,6 +44,8 @@ void DateTimeManager::OnEnable() {
         day = saved->day;
         month = saved->month;
         year = saved->year;
+        // A restored school shows its own date from the first frame, not the scene's.
+        ShowDate();
     }
 }
 

@@ -180,6 +180,9 @@ void TeacherQnARewardPopup::CompleteHire() {
     } else {
         Require(story::Roster(), "the roster").AddNewTeacher(teacher);
     }
+    // The staff is saved before the number that moves the story past the hire: a game
+    // that stops in between keeps its new teacher rather than losing it for good.
+    TeacherManager::saveCharacterData.Raise();
     SaveSequenceAndRestart();
 }
 

@@ -3,17 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/campus/BuildingHandler.h"
+#include "game/campus/MapManager.h"
 #include "game/campus/model/CampusRules.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
-#include "game/interface/PopupActions.h"
 #include "game/persistence/DBRepo.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -76,6 +75,9 @@ void BuilderHire::OnClickHireBtn() {
     record.builder->subjectStatdnQnAData = teachersData->subjectStatdnQnAData;
     tutorial_flags::userClicked = true;
     building.StartBuild();
+    // The bought building is stored before its price is taken: a game that stops in
+    // between never keeps the payment without the building.
+    MapManager::saveBuildingData.Raise();
     // Not compared with the cash: the buy button needed the unlock cost in hand, and the
     // top bar brings a cash below 0 back to 0.
     DBRepo::SetCash(DBRepo::GetCash() - builtCost);
@@ -110,11 +112,10 @@ void BuilderHirePopup::Init(BuildingHandler* building) {
     buildingData = building->buildingData;
     const BuildingData& record = Require(buildingData.get(), "BuildingHandler.buildingData");
 
-    Require(titleText, "BuilderHirePopup.titleText").SetText(record.buildingName);
-    if (teacher) {
-        Require(playerName, "BuilderHirePopup.playerName").SetText(IsPrincipalRecord(*teacher) ? "Principal" : PersonName(*teacher));
-        Require(teacherIcon, "BuilderHirePopup.teacherIcon").SetSprite(TeacherPortrait(Avatars(), *teacher));
-    }
+    if (teacher)
+        ShowHeader(record.buildingName, IsPrincipalRecord(*teacher) ? "Principal" : PersonName(*teacher), *teacher);
+    else
+        Require(titleText, "BuilderHirePopup.titleText").SetText(record.buildingName);
     Require(QuestionText, "BuilderHirePopup.QuestionText").SetText(record.builderQuestion);
 
     const auto candidates = GetBuilderForMap();
@@ -156,20 +157,10 @@ std::array<std::shared_ptr<TeachersData>, 3> BuilderHirePopup::GetBuilderForMap(
     return candidates;
 }
 
-void BuilderHirePopup::Hide() { ClosePopup(*this); }
-
-void BuilderHirePopup::HideOnClickDown() { Require(canvasGroup, "BuilderHirePopup.canvasGroup").SetAlpha(0); }
-
-void BuilderHirePopup::ShowClickUp() { Require(canvasGroup, "BuilderHirePopup.canvasGroup").SetAlpha(1); }
-
 void BuilderHirePopup::DeclareReferences(ReferenceList& list) const {
+    TeacherCardPopup::DeclareReferences(list);
     list.Add("hireBuilderTemplate", hireBuilderTemplate ? this : nullptr);
-    list.Add("titleText", titleText);
-    list.Add("playerName", playerName);
     list.Add("QuestionText", QuestionText);
-    list.Add("teacherIcon", teacherIcon);
-    list.Add("canvasGroup", canvasGroup);
-    list.Add("hideButton", hideButton);
     list.Add("messageStripHolder", messageStripHolder);
 }
 

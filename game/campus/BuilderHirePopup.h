@@ -9,13 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
+#include "game/calendar/TeacherCardPopup.h"
 #include "game/campus/model/BuildingData.h"
-#include "game/interface/PopupBase.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {
 class Button;
-class CanvasGroup;
 class Image;
 class Text;
 class VerticalLayoutGroup;
@@ -59,17 +58,14 @@ private:
     engine::Connection hireConnection_;
 };
 
-class BuilderHirePopup : public PopupBase, public HasSceneReferences {
+// The title, the asking person, the canvas group and the hide button are the card
+// popup's.
+class BuilderHirePopup : public TeacherCardPopup {
 public:
     game::PopupType popupType = game::PopupType::BuilderHirePopup;
     std::shared_ptr<TeachersData> teacher;  // the asking person: the roster's first
     engine::Template hireBuilderTemplate;
-    engine::Text* titleText = nullptr;
-    engine::Text* playerName = nullptr;
     engine::Text* QuestionText = nullptr;
-    engine::Image* teacherIcon = nullptr;
-    engine::CanvasGroup* canvasGroup = nullptr;
-    engine::Button* hideButton = nullptr;
     engine::VerticalLayoutGroup* messageStripHolder = nullptr;
     std::shared_ptr<BuildingData> buildingData;
     BuildingHandler* buildingHandler = nullptr;
@@ -79,9 +75,6 @@ public:
 
     void Init(BuildingHandler* building);
     std::array<std::shared_ptr<TeachersData>, 3> GetBuilderForMap() const;
-    void Hide();
-    void HideOnClickDown();
-    void ShowClickUp();
 
     void DeclareReferences(ReferenceList& list) const override;
 };

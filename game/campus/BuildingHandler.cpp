@@ -160,9 +160,17 @@ void BuildingHandler::ShowBuilderProfile() {
 Routine BuildingHandler::StartBuildTimer() {
     BuildingData& record = *buildingData;
     record.isTimerRunning = true;
+    // The seconds left are stored once a second, so a game that stops without saving
+    // loses at most one second of the build.
+    double sinceSave = 0;
     while (record.buildTimer > 0) {
         record.buildTimer -= float(Time::deltaTime);
         UIUpdate();
+        sinceSave += Time::deltaTime;
+        if (sinceSave >= kSaveEverySeconds && record.buildTimer > 0) {
+            sinceSave = 0;
+            MapManager::saveBuildingData.Raise();
+        }
         co_await NextFrame();
     }
     record.buildTimer = 0;
@@ -188,7 +196,14 @@ Routine BuildingHandler::EarningFloater() {
     RectTransform& from = RectTransform::Of(label.Owner());
     RectTransform& rect = RectTransform::Of(floating.Owner());
     for (;;) {
-        while (MapClockPaused() || !area_flags::isonMapArea) co_await NextFrame();
+        if (MapClockPaused() || !area_flags::isonMapArea) {
+            // The risen amount does not hang faded over the map while the floater waits.
+            KillTweens(&floating);
+            Color hidden = floating.GetColor();
+            hidden.a = 0;
+            floating.SetColor(hidden);
+            while (MapClockPaused() || !area_flags::isonMapArea) co_await NextFrame();
+        }
         const float x = buildingData->incomePerSec.empty() ? 0 : buildingData->incomePerSec[0];
         const std::string text = EarningText(x);
         label.SetText(text);
@@ -217,27 +232,15 @@ Routine BuildingHandler::EarningFloater() {
     }
 }
 
-const char* BuildingHandler::UnlockMessage(BuildingType type) {
-    switch (type) {
-        case BuildingType::playGround:
-            return "Parents notice better outdoor facilities at other schools. Add a playground to stay competitive.";
-        case BuildingType::library: return "Advanced libraries in other schools attract students. Add one to boost academics.";
-        case BuildingType::auditorium: return "Other schools host events in grand auditoriums. Build one to stand out.";
-        case BuildingType::hospital: return "No medical aid during school hours. Add an infirmary to ensure student safety.";
-        case BuildingType::sportsComplex:
-            return "Rival schools excel in sports with better facilities. Add a sports complex to compete.";
-        case BuildingType::scinceLab: return "Science classes lack experiments. Add a lab for hands-on learning.";
-        case BuildingType::techBuilding:
-            return "Students need tools for coding and design. Add a tech building to stay future-ready.";
-        default: return "Null";
-    }
-}
-
 void BuildingHandler::ShowPopupMessage(BuildingType type) {
-    const char* message = UnlockMessage(type);
+    // A data error, not a message for the player: the building is marked and passed over.
+    if (unlockMessage.empty()) {
+        Log::Warning("No unlock message for the building " + BuildingTypeName(type));
+        return;
+    }
     if (PopupManager::PupupCount != 0) return;
     auto* alert = dynamic_cast<MessagePopup*>(Popups().ShowPopup(PopupType::message, true));
-    Require(alert, "the message popup template").InitMessage(message, "Alert");
+    Require(alert, "the message popup template").InitMessage(unlockMessage, "Alert");
     calendar_events::pauseDateTimer.Raise();
     calendar_events::pauseMapTimer.Raise();
     MapManager::saveBuildingData.Raise();

@@ -34,6 +34,8 @@ public:
     std::vector<std::shared_ptr<TeachersData>> builderList;
     std::vector<float> buildTimeList;
     bool canBuy = true;
+    // The alert that announces the building once the school can afford it. Scene.
+    std::string unlockMessage;
     engine::Color positiveColor = style::positiveColor;
     engine::Color negativeColor = style::negativeColor;
 
@@ -67,6 +69,8 @@ public:
     // How far the floating earnings rise (canvas units) and how long they take.
     static constexpr float kFloatRise = 200;
     static constexpr double kFloatSeconds = 1;
+    // How often a running build stores its seconds left.
+    static constexpr double kSaveEverySeconds = 1;
 
     const std::vector<std::shared_ptr<TeachersData>>& BuilderList() const { return builderList; }
     const std::vector<float>& BuildTimeList() const { return buildTimeList; }
@@ -77,11 +81,10 @@ public:
     void StartBuild();
     void ActiveFloatingText();
     static std::string TimerFormat(float buildTimert);
+    // Shows this building's unlock message; a building without one shows nothing.
     void ShowPopupMessage(BuildingType type);
     void OnClickBuyBuilding();
     void OnClickAddHead();
-    // The unlock message of a type; "Null" for a type without one.
-    static const char* UnlockMessage(BuildingType type);
 
     bool IsFloaterRunning() const { return earningFloater_.IsRunning(); }
     void DeclareReferences(ReferenceList& list) const override;

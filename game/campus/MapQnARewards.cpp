@@ -10,6 +10,7 @@
 #include "game/calendar/LifeEventTexts.h"
 #include "game/calendar/OutcomeRows.h"
 #include "game/calendar/ResultHolder.h"
+#include "game/campus/MapManager.h"
 #include "game/content/BuildingEvents.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
@@ -18,6 +19,7 @@
 #include "game/shell/Require.h"
 #include "game/shell/TutorialCalls.h"
 #include "game/sound/HapticFeedbackGenerator.h"
+#include "game/staff/TeacherManager.h"
 #include "game/staff/model/TeachersData.h"
 
 namespace game {
@@ -76,6 +78,10 @@ void MapQnARewards::OnClickOkButton() {
         DBRepo::SetCash(DBRepo::GetCash() + r.cashTotalImpact);
         GameplayScreenHandler::OnCashUpdate.Raise();
     }
+    // The principal's changed stats and the building's next event are kept at once, as a
+    // life event's outcome keeps its teacher's.
+    TeacherManager::saveCharacterData.Raise();
+    MapManager::saveBuildingData.Raise();
     calendar_events::startMapTimer.Raise();
     Hide();
     if (PrefsData::TutorialPhase.Get() == 0) {

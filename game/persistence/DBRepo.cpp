@@ -1,5 +1,6 @@
 #include "game/persistence/DBRepo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -44,10 +45,23 @@ void StoreFirstStartResources(double cash, double enroll, double prestige) {
     if (PrefsData::FIRST_STARTUP.Get()) return;
     auto& prefs = engine::Services::Prefs();
     const TextPref* resources[] = {&PrefsData::_CASH, &PrefsData::ENROLL, &PrefsData::PRESTIGE};
+    const double firstValues[] = {cash, enroll, std::clamp(std::trunc(prestige), -100.0, 100.0)};
     std::string kept;
-    for (const TextPref* pref : resources)
-        if (prefs.HasKey(pref->Key())) kept += (kept.empty() ? "" : ", ") + std::string(pref->Key());
-    if (!kept.empty()) {
+    // A first start stopped between its own writes (the game killed, the power gone)
+    // leaves its first values in write order and no flag: no damage, nothing to tell.
+    bool cutShort = !prefs.HasKey(PrefsData::FIRST_STARTUP.Key());
+    for (std::size_t i = 0; i < std::size(resources); ++i) {
+        const bool has = prefs.HasKey(resources[i]->Key());
+        if (!has) {
+            cutShort = cutShort && (i + 1 == std::size(resources) || !prefs.HasKey(resources[i + 1]->Key()));
+            continue;
+        }
+        cutShort = cutShort && ParseAmount(resources[i]->Get()) == firstValues[i];
+        kept += (kept.empty() ? "" : ", ") + std::string(resources[i]->Key());
+    }
+    if (!kept.empty() && cutShort) {
+        engine::Log::Info("The first start stopped before it was done; it stores the rest now");
+    } else if (!kept.empty()) {
         const std::string_view flag = PrefsData::FIRST_STARTUP.Key();
         // What the flag holds instead of the integer 1, told by what it reads as.
         std::string held = "holds a value of another kind";

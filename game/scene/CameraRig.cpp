@@ -14,6 +14,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/PlayerInterection.h"
+#include "game/campus/model/CampusLayout.h"
 #include "game/content/values/SceneValues.h"
 #include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
@@ -121,7 +122,7 @@ CameraController& BuildCameraRig(SceneObject& root, GameplayScreenHandler& handl
     controller.mapSpriteRenderer = mapArea ? mapArea->GetComponent<SpriteRenderer>() : nullptr;
     // The controller starts on the map, so the camera starts there too: the bottom bar's
     // first switch to the school then keeps the map's view as the map's.
-    if (mapArea) cameraObject->SetLocalPosition(mapArea->Position());
+    if (mapArea) cameraObject->SetLocalPosition(mapArea->Position() + Vec2{kCampusViewX, 0});
     camera.orthographicSize = v.lastMapZoom;
     rig->AddComponent<PlayerInterection>();
 

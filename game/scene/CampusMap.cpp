@@ -17,6 +17,7 @@
 #include "game/campus/MapManager.h"
 #include "game/campus/MapTimeManager.h"
 #include "game/campus/model/CampusLayout.h"
+#include "game/content/BuildingType.h"
 #include "game/content/values/SceneValues.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
@@ -29,13 +30,13 @@ using namespace engine;
 
 namespace {
 
-// The building's art is 8 x 6 world units; its panels float above it on a world-space
-// canvas a little larger than the school's (1.2 world units per 100 canvas units), so
-// they read at the map's farther zoom.
-constexpr Vec2 kBuildingSize{8, 6};
-constexpr float kPanelsY = 3.3f;
+// The building's art is 6.8 x 5.1 world units; its panels float above it on a world-space
+// canvas about as large as the school's (1.02 world units per 100 canvas units), as
+// wide as the column leaves them.
+constexpr Vec2 kBuildingSize{6.8f, 5.1f};
+constexpr float kPanelsY = 2.8f;
 constexpr float kPanelWidth = 620;
-constexpr float kPanelScale = 0.012f;
+constexpr float kPanelScale = 0.0102f;
 constexpr int kBuildingOrder = -90;
 constexpr int kPanelOrder = 10;
 // The map clock's pill sits where the school calendar's does; they are never both seen.
@@ -148,7 +149,8 @@ void BuildBuildingPanel(SceneObject& canvas, BuildingHandler& b) {
 }
 
 BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, const BuildingHandlerValues* values) {
-    SceneObject* root = mapParent.CreateChild(ArtName(site.buildingType));
+    // Named as its record's type is stored, so the building reads the same everywhere.
+    SceneObject* root = mapParent.CreateChild(BuildingTypeName(site.buildingType));
     root->SetLocalPosition({site.x, site.y});
     auto& shadow = root->CreateChild("Shadow")->AddComponent<SpriteRenderer>();
     shadow.sprite = LoadSprite("art/ui/shadow.svg");
@@ -168,6 +170,7 @@ BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, c
         b.buildingData->isBought = values->isBought;
         b.builderList = values->builderList;
         b.buildTimeList = values->buildTimeList;
+        b.unlockMessage = values->unlockMessage;
     }
     b.buildingHolder = &art;
     b.lockedBuilding = BuildingArt(site.buildingType, false);
@@ -179,7 +182,8 @@ BuildingHandler& BuildBuilding(SceneObject& mapParent, const CampusSite& site, c
     auto& canvas = panels->AddComponent<Canvas>();
     canvas.SetWorldSpace(kPanelScale);
     canvas.SetSortingOrder(kPanelOrder);
-    panels->AddComponent<GraphicRaycaster>();  // the buy and head buttons take touches
+    // Without it the panels' buttons would take no touch.
+    panels->AddComponent<GraphicRaycaster>();
     BuildLockedPanel(*panels, b);
     BuildTimerPanel(*panels, b);
     BuildEarningPanel(*panels, b);

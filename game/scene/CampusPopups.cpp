@@ -12,7 +12,6 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
 #include "game/campus/BuilderHirePopup.h"
-#include "game/campus/HoldToPeek.h"
 #include "game/campus/MapBuildingUpgradePatch.h"
 #include "game/campus/MapTeacherSelectionPopup.h"
 #include "game/campus/RemoveTeacherPopup.h"
@@ -20,6 +19,7 @@
 #include "game/interface/PopupActions.h"
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
+#include "game/scene/LifeEventTemplates.h"
 #include "game/scene/PanelParts.h"
 #include "game/scene/PopupCard.h"
 #include "game/scene/PopupControls.h"
@@ -35,36 +35,6 @@ namespace {
 constexpr float kStripWidth = 840;
 constexpr float kStripHeight = 230;
 constexpr float kSlotHeight = 260;
-constexpr float kPortraitSize = 220;
-
-// The eye in the card's top-left corner that makes the card transparent while held.
-Button& AddHideButton(SceneObject& card) {
-    ButtonParts parts = CreateButton(card, "HideButton", "", Color::FromRgb(0xFFFFFF, 0.25f));
-    art::PillImage(*parts.face, Color::FromRgb(0xFFFFFF, 0.25f), 90);
-    parts.label->Owner().SetActive(false);
-    RectTransform::Of(parts.button->Owner()).Place({0, 1}, {90, 90}, {25 + 45, -25 - 45});
-    Icon(parts.button->Owner(), "Eye", "art/ui/eye.svg", Color::White(), {15, 15}, {60, 60});
-    return *parts.button;
-}
-
-// The asking person under the title: portrait and name, with the question in a grey box.
-struct Asker {
-    Image* icon;
-    Text* name;
-    Text* question;
-};
-Asker AddAsker(SceneObject& card, float questionHeight) {
-    PortraitParts portrait = Portrait(card, {40, kPopupTitleBarHeight + 24}, kPortraitSize * 0.8f, style::cashColor);
-    portrait.age->Owner().Parent()->Parent()->SetActive(false);
-    Text& name = Label(card, "PlayerName", "", style::counterText.Sized(44), {240, kPopupTitleBarHeight + 40},
-                       {640, 60});
-    Image& box = Rounded(card, "QuestionBox", kChipColor);
-    Place(box.Owner(), {240, kPopupTitleBarHeight + 110}, {640, questionHeight});
-    Text& question = Label(box.Owner(), "Question", "", style::bodyText.Sized(36), {24, 10},
-                           {592, questionHeight - 20});
-    question.SetWrap(true);
-    return {portrait.portrait, &name, &question};
-}
 
 // A caption over a value, without the chip's box (for rows on grey).
 Text& Stat(SceneObject& parent, const char* caption, Vec2 topLeft, float width = 110) {
@@ -157,37 +127,29 @@ ScrollListParts AddList(SceneObject& card, float top, float bottom) {
 }  // namespace
 
 SceneObject* BuildBuilderHirePopup(SceneObject& parent) {
-    constexpr float kHeight = 1250;
-    PopupCard card = BuildPopupCard(parent, "BuilderHirePopup", kHeight, "");
-    auto& popup = card.root->AddComponent<BuilderHirePopup>();
-    popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
-    popup.titleText = card.title;
-    Asker asker = AddAsker(*card.card, 180);
-    popup.teacherIcon = asker.icon;
-    popup.playerName = asker.name;
-    popup.QuestionText = asker.question;
-    Label(*card.card, "Choose", "Choose your builder", style::smallText, {0, kPopupTitleBarHeight + 310},
-          {kPopupCardWidth, 44}, HAlign::Center);
+    PopupCard card = CardWithHide(parent, "BuilderHirePopup", 1400, "", AttachCardPopup<BuilderHirePopup>);
+    auto& popup = *card.root->GetComponent<BuilderHirePopup>();
+    float boxBottom = 0;
+    popup.QuestionText = &CardHeader(popup, card, 150, 170, "Question", style::bodyText.Sized(36), boxBottom);
+    Label(*card.card, "Choose", "Choose your builder", style::smallText, {0, boxBottom + 10}, {kPopupCardWidth, 44},
+          HAlign::Center);
 
+    const float stripsTop = boxBottom + 64;
     auto& holder = CreateUiObject(*card.card, "MessageStripHolder").AddComponent<VerticalLayoutGroup>();
-    RectTransform::Of(holder.Owner()).Stretch(40, 40, 40, kPopupTitleBarHeight + 370);
+    RectTransform::Of(holder.Owner()).Stretch(40, 40, 40, stripsTop);
     holder.SetChildAlignment(ChildAlignment::UpperCenter);
     holder.SetControlChildWidth(true);
     holder.SetSpacing(18);
     popup.messageStripHolder = &holder;
     popup.hireBuilderTemplate = BuildBuilderStrip;
+    RectTransform& rect = RectTransform::Of(*card.card);
+    rect.SetSizeDelta({rect.SizeDelta().x, stripsTop + 3 * kStripHeight + 2 * 18 + 50});
 
     // Leaving without a builder: the building stays for sale and the map clock goes on.
     AddCloseMark(*card.card, "CloseButton").onClick.AddListener([self = &popup] {
         RestartShownCalendarIfLast();
         self->Hide();
     });
-    Button& hide = AddHideButton(*card.card);
-    popup.hideButton = &hide;
-    auto& peek = hide.Owner().AddComponent<HoldToPeek>();
-    BuilderHirePopup* self = &popup;
-    peek.onDown = [self] { self->HideOnClickDown(); };
-    peek.onUp = [self] { self->ShowClickUp(); };
     return card.root;
 }
 

@@ -37,25 +37,29 @@ constexpr float kCandidateHeight = 210;
 constexpr float kRowHeight = 96;
 constexpr float kSpacing = 18;
 
-// The card with its canvas group and hide button, shared by the three popups.
+}  // namespace
+
+SceneObject& AddHideButton(SceneObject& card, TeacherCardPopup& popup) {
+    SceneObject& hide = parts::TitleBarIcon(card, "HideButton", "art/ui/eye.svg", true);
+    hide.AddComponent<HoldToHide>().popup = &popup;
+    popup.hideButton = &hide;
+    return hide;
+}
+
 PopupCard CardWithHide(SceneObject& parent, const char* name, float height, const char* title,
                        TeacherCardPopup& (*attach)(SceneObject&)) {
     PopupCard card = BuildPopupCard(parent, name, height, title);
     TeacherCardPopup& popup = attach(*card.root);
     popup.titleText = card.title;
     popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
-    SceneObject& hide = parts::TitleBarIcon(*card.card, "HideButton", "art/ui/eye.svg", true);
-    hide.AddComponent<HoldToHide>().popup = &popup;
-    popup.hideButton = &hide;
+    AddHideButton(*card.card, popup);
     // The title keeps clear of the button.
     RectTransform::Of(card.title->Owner()).Stretch(parts::kTitleBarIconRoom, 0, parts::kTitleBarIconRoom, 0);
     return card;
 }
 
-// Under the title: the portrait, the name line and a text in a soft grey box, as the
-// three popups show them. Returns the boxed text; `bottom` is where the box ends.
-Text& Header(TeacherCardPopup& popup, PopupCard& card, float portrait, float boxHeight, const char* boxed,
-             const style::TextStyle& look, float& bottom) {
+Text& CardHeader(TeacherCardPopup& popup, PopupCard& card, float portrait, float boxHeight, const char* boxed,
+                 const style::TextStyle& look, float& bottom) {
     const float nameTop = kTop + 36 + portrait + 24;
     popup.teacherIcon = &parts::Portrait(*card.card, kPopupCardWidth / 2, kTop + 36, portrait);
     popup.playerName = &Label(*card.card, "Name", style::bodyText.Colored(style::textColor), kSide, nameTop, kInner,
@@ -66,10 +70,7 @@ Text& Header(TeacherCardPopup& popup, PopupCard& card, float portrait, float box
     return Label(*card.card, boxed, look, kSide + 30, nameTop + 90, kInner - 60, boxHeight - 20, HAlign::Center);
 }
 
-template <class Popup>
-TeacherCardPopup& Attach(SceneObject& root) {
-    return root.AddComponent<Popup>();
-}
+namespace {
 
 // A vertical stack of strips or rows, `top` below the card's top, growing downwards.
 VerticalLayoutGroup& Stack(SceneObject& card, const char* name, float top) {
@@ -160,11 +161,11 @@ SceneObject* BuildCandidateStrip(SceneObject& parent) {
 }
 
 SceneObject* BuildLifeEventPopup(SceneObject& parent) {
-    PopupCard card = CardWithHide(parent, "TeacherLifeEventPopup", 1300, "", Attach<TeacherLifeEventPopup>);
+    PopupCard card = CardWithHide(parent, "TeacherLifeEventPopup", 1300, "", AttachCardPopup<TeacherLifeEventPopup>);
     auto& popup = *card.root->GetComponent<TeacherLifeEventPopup>();
     popup.popupType = PopupType::teacherLifeEventPopup;
     float boxBottom = 0;
-    popup.QuestionText = &Header(popup, card, 220, 280, "Question", style::bodyText.Sized(36), boxBottom);
+    popup.QuestionText = &CardHeader(popup, card, 220, 280, "Question", style::bodyText.Sized(36), boxBottom);
     // A hire question's inset of -25 stays clear of the question.
     const float stripsTop = boxBottom + 50;
     popup.messageStripHolder = &Stack(*card.card, "Strips", stripsTop);
@@ -214,11 +215,11 @@ SceneObject* BuildRateRow(SceneObject& parent) {
 }
 
 SceneObject* BuildRewardPopup(SceneObject& parent) {
-    PopupCard card = CardWithHide(parent, "TeacherQnARewardPopup", 1200, "", Attach<TeacherQnARewardPopup>);
+    PopupCard card = CardWithHide(parent, "TeacherQnARewardPopup", 1200, "", AttachCardPopup<TeacherQnARewardPopup>);
     auto& popup = *card.root->GetComponent<TeacherQnARewardPopup>();
     popup.popupType = PopupType::teacherQnARewardPopup;
     float boxBottom = 0;
-    popup.ansDiscriptionText = &Header(popup, card, 180, 250, "Result", style::bodyText.Sized(36), boxBottom);
+    popup.ansDiscriptionText = &CardHeader(popup, card, 180, 250, "Result", style::bodyText.Sized(36), boxBottom);
     popup.nextQnAText = &Label(*card.card, "NextStep", style::bodyText.Sized(34).Colored(style::accentColor), kSide,
                                boxBottom + 20, kInner, 60, HAlign::Center);
     popup.nextQnAText->SetText("The conversation goes on...");
@@ -236,11 +237,11 @@ SceneObject* BuildRewardPopup(SceneObject& parent) {
 }
 
 SceneObject* BuildRetirePopup(SceneObject& parent) {
-    PopupCard card = CardWithHide(parent, "TeacherRetirePopup", 1000, "Retire", Attach<TeacherRetirePopup>);
+    PopupCard card = CardWithHide(parent, "TeacherRetirePopup", 1000, "Retire", AttachCardPopup<TeacherRetirePopup>);
     auto& popup = *card.root->GetComponent<TeacherRetirePopup>();
     popup.popupType = PopupType::TeacherRetirePopup;
     float boxBottom = 0;
-    popup.QuestionText = &Header(popup, card, 240, 220, "Notice", style::bodyText, boxBottom);
+    popup.QuestionText = &CardHeader(popup, card, 240, 220, "Notice", style::bodyText, boxBottom);
     popup.continueButton = &AddCardButton(*card.card, "ContinueButton", "Continue", 60);
     return card.root;
 }

@@ -16,9 +16,9 @@
 #include "game/interface/Style.h"
 #include "game/scene/Art.h"
 #include "game/scene/LifeEventTemplates.h"
-#include "game/calendar/HoldToHide.h"
 #include "game/scene/PanelParts.h"
 #include "game/scene/PopupCard.h"
+#include "game/scene/PopupParts.h"
 
 namespace game {
 
@@ -28,50 +28,13 @@ namespace {
 
 constexpr float kInner = kPopupCardWidth - 80;  // what the card holds inside its margins
 constexpr float kPortrait = 200;
-constexpr float kNameHeight = 60;
 constexpr float kQuestionHeight = 230;
 constexpr float kStripHeight = 130;
 constexpr float kStripSpacing = 20;
 constexpr float kDescriptionHeight = 200;
 
-constexpr Color kSoftGrey = Color::FromRgb(0xF1F4F8);
-constexpr Color kStripFace = Color::FromRgb(0xEEF4FE);
-
 void PlaceTop(SceneObject& o, float top, Vec2 size) {
     RectTransform::Of(o).Place({0.5f, 1}, size, {0, -top}, {0.5f, 1});
-}
-
-Text& CentredLabel(SceneObject& parent, const char* name, const style::TextStyle& look, float top, Vec2 size) {
-    Text& t = CreateText(parent, name, "");
-    style::Apply(t, look);
-    t.SetAlignment(HAlign::Center, VAlign::Middle);
-    t.SetWrap(true);
-    t.SetRaycastTarget(false);
-    PlaceTop(t.Owner(), top, size);
-    return t;
-}
-
-// The round portrait in a white ring, centred under the title bar.
-Image& Portrait(SceneObject& card, float top) {
-    Image& ring = CreateImage(card, "Ring", Color::White(), LoadSprite("art/ui/disc.svg"));
-    ring.SetRaycastTarget(false);
-    PlaceTop(ring.Owner(), top, {kPortrait, kPortrait});
-    SoftShadow(ring.Owner(), 6);
-    Image& portrait = CreateImage(ring.Owner(), "Portrait", Color::White());
-    portrait.SetPreserveAspect(true);
-    portrait.SetRaycastTarget(false);
-    RectTransform::Of(portrait.Owner()).Stretch(12, 12, 12, 12);
-    return portrait;
-}
-
-// The eye in the title bar's left corner: the card goes transparent while it is held.
-SceneObject& HideButton(SceneObject& card, TeacherCardPopup& popup) {
-    Image& eye = CreateImage(card, "HideButton", Color::White(), LoadSprite("art/ui/eye.svg"));
-    eye.SetPreserveAspect(true);
-    RectTransform::Of(eye.Owner()).Place({0, 1}, {90, 90}, {30, -25}, {0, 1});
-    eye.Owner().AddComponent<HoldToHide>().popup = &popup;
-    popup.hideButton = &eye.Owner();
-    return eye.Owner();
 }
 
 VerticalLayoutGroup& Stack(SceneObject& card, const char* name, float top, float spacing) {
@@ -87,7 +50,7 @@ VerticalLayoutGroup& Stack(SceneObject& card, const char* name, float top, float
 }  // namespace
 
 SceneObject* BuildMapAnswerStrip(SceneObject& parent) {
-    ButtonParts parts = CreateButton(parent, "MapAnswerHolder", "", kStripFace);
+    ButtonParts parts = CreateButton(parent, "MapAnswerHolder", "", parts::kStripFace);
     parts.face->SetSprite(art::Panel());
     parts.face->SetType(ImageType::Sliced);
     SceneObject& strip = parts.button->Owner();
@@ -106,55 +69,36 @@ SceneObject* BuildMapAnswerStrip(SceneObject& parent) {
 }
 
 SceneObject* BuildMapQnAPopup(SceneObject& parent) {
-    constexpr float kPortraitTop = kPopupTitleBarHeight + 30;
-    constexpr float kNameTop = kPortraitTop + kPortrait + 10;
-    constexpr float kQuestionTop = kNameTop + kNameHeight + 20;
-    constexpr float kStripsTop = kQuestionTop + kQuestionHeight + 30;
-    PopupCard card = BuildPopupCard(parent, "MapQnAPopup", kStripsTop + 3 * kStripHeight + 160, "");
-    auto& popup = card.root->AddComponent<MapQnAPopup>();
-    popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
-    popup.titleText = card.title;
-    HideButton(*card.card, popup);
-    popup.teacherIcon = &Portrait(*card.card, kPortraitTop);
-    popup.playerName = &CentredLabel(*card.card, "PlayerName", style::bodyText.Colored(style::secondaryColor), kNameTop,
-                                     {kInner, kNameHeight});
-    Image& box = Rounded(*card.card, "QuestionBox", kSoftGrey);
-    box.SetRaycastTarget(false);
-    PlaceTop(box.Owner(), kQuestionTop, {kInner, kQuestionHeight});
-    popup.QuestionText = &CentredLabel(box.Owner(), "Question", style::bodyText.Sized(38), 0,
-                                       {kInner - 60, kQuestionHeight});
-    popup.messageStripHolder = &Stack(*card.card, "MessageStripHolder", kStripsTop, kStripSpacing);
+    PopupCard card = CardWithHide(parent, "MapQnAPopup", 1300, "", AttachCardPopup<MapQnAPopup>);
+    auto& popup = *card.root->GetComponent<MapQnAPopup>();
+    float boxBottom = 0;
+    popup.QuestionText = &CardHeader(popup, card, kPortrait, kQuestionHeight, "Question", style::bodyText.Sized(38),
+                                     boxBottom);
+    const float stripsTop = boxBottom + 40;
+    popup.messageStripHolder = &Stack(*card.card, "MessageStripHolder", stripsTop, kStripSpacing);
     popup.evenMsgTemplate = BuildMapAnswerStrip;
     popup.card = card.card;
-    popup.cardHeightAboveStrips = kStripsTop;
+    popup.cardHeightAboveStrips = stripsTop;
     popup.cardMarginBelowStrips = 50;
     return card.root;
 }
 
 SceneObject* BuildMapQnARewards(SceneObject& parent) {
-    constexpr float kPortraitTop = kPopupTitleBarHeight + 30;
-    constexpr float kNameTop = kPortraitTop + kPortrait + 10;
-    constexpr float kDescriptionTop = kNameTop + kNameHeight + 20;
-    constexpr float kRowsTop = kDescriptionTop + kDescriptionHeight + 20;
     constexpr float kBelowRows = 200;  // room for OK
-    PopupCard card = BuildPopupCard(parent, "MapQnARewards", kRowsTop + kBelowRows, "");
-    auto& popup = card.root->AddComponent<MapQnARewards>();
-    popup.canvasGroup = &card.root->AddComponent<CanvasGroup>();
-    popup.titleText = card.title;
-    HideButton(*card.card, popup);
-    popup.teacherIcon = &Portrait(*card.card, kPortraitTop);
-    popup.playerName = &CentredLabel(*card.card, "PlayerName", style::bodyText.Colored(style::secondaryColor), kNameTop,
-                                     {kInner, kNameHeight});
-    popup.ansDiscriptionText = &CentredLabel(*card.card, "Description", style::bodyText.Sized(38), kDescriptionTop,
-                                             {kInner, kDescriptionHeight});
-    popup.container = &Stack(*card.card, "Container", kRowsTop, 12).Owner();
+    PopupCard card = CardWithHide(parent, "MapQnARewards", 1200, "", AttachCardPopup<MapQnARewards>);
+    auto& popup = *card.root->GetComponent<MapQnARewards>();
+    float boxBottom = 0;
+    popup.ansDiscriptionText = &CardHeader(popup, card, kPortrait, kDescriptionHeight, "Description",
+                                           style::bodyText.Sized(38), boxBottom);
+    const float rowsTop = boxBottom + 20;
+    popup.container = &Stack(*card.card, "Container", rowsTop, 12).Owner();
     // The school's outcome rows.
     popup.resultPatch1 = BuildChangeRow;
     popup.resultPatch2 = BuildRateRow;
     LoadOutcomeIcons(popup);
     popup.okButton = &AddCardButton(*card.card, "OkButton", "OK", 50);
     popup.card = card.card;
-    popup.cardHeightAboveRows = kRowsTop;
+    popup.cardHeightAboveRows = rowsTop;
     popup.cardMarginBelowRows = kBelowRows;
     return card.root;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/world/SpriteLoader.h"
+#include "game/content/BuildingType.h"
 #include "game/interface/CanvasHandler.h"
 #include "game/interface/Style.h"
 #include "game/interface/bars/BottomHUD.h"
@@ -280,8 +281,8 @@ void BuildMapLesson(SceneObject& root, SceneObject& canvas, TutorialManager& t, 
     t.mapArrow = &Arrow(popup, "MapArrow", kBottom, {360, 320});
     t.mapArrow->SetActive(false);
     const std::string buildings = std::string("GameplayScreen/") + kMapAreaName + "/MapParent/";
-    t.cafeteriaTransform = root.Find(buildings + "cafeteria");
-    t.playgroundTransform = root.Find(buildings + "playground");
+    t.cafeteriaTransform = root.Find(buildings + BuildingTypeName(BuildingType::cafe));
+    t.playgroundTransform = root.Find(buildings + BuildingTypeName(BuildingType::playGround));
     t.cafeMask = &Spotlight(canvas, "CafeMask", kCentre, {0, 0}, {700, 600}, masks);
     t.cafeTeacherChooseMask =
         &Spotlight(canvas, "CafeTeacherChooseMask", kCentre, {0, 0}, {940, 700}, masks);

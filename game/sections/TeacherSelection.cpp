@@ -66,7 +66,8 @@ void TeacherSelection::AppointSectionHead() {
     TeachersData& t = Require(teacher.get(), "TeacherSelection.teacher");
     slot.TeachersData(teacher);
     t.sectionHead = sectionHeadType;
-    // The roster reaches the store with its next save (the area's next opening, a quit).
+    // Kept at once, as a removal is: a game that stops later keeps its head.
+    TeacherManager::saveCharacterData.Raise();
     slot.Init();
     Require(teacherSelectPopup, "TeacherSelection.teacherSelectPopup").OnCloseFormSectionHeadSelection();
     tutorial_flags::userClicked = true;

@@ -56,9 +56,19 @@ bool HasPopupTemplate(PopupType type) {
 }  // namespace
 
 void TeacherManager::Init() {
-    if (auto saved = DBRepo::GetCharacterListData()) {
-        isSaveState = true;
+    auto saved = DBRepo::GetCharacterListData();
+    if (saved) {
         inGameTeachers = std::move(*saved);
+        // A roster without its principal cannot be drawn: kept aside as any damaged text
+        // is, and the school starts anew.
+        if (!GetPrincipalData()) {
+            BackUpDamagedText(CharacterDataListExtensions::kKey, "no principal in it");
+            inGameTeachers.clear();
+            saved.reset();
+        }
+    }
+    if (saved) {
+        isSaveState = true;
         InitForSavedData();
         isSaveState = false;
     } else {

@@ -39,6 +39,11 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_TRUE(bot.options.autoplay);
     EXPECT_EQ(bot.options.policy, "best");
     EXPECT_EQ(bot.options.report, "r.json");
+    EXPECT_EQ(bot.options.readWpm, 230);
+    auto reader = ParseOptions({"--autoplay", "--read-wpm", "180.5"});
+    ASSERT_EQ(reader.error, "");
+    EXPECT_EQ(reader.options.readWpm, 180.5);
+    EXPECT_EQ(ParseOptions({"--autoplay", "--read-wpm", "0"}).options.readWpm, 0);
     auto plain = ParseOptions({"--autoplay"});
     EXPECT_EQ(plain.options.policy, "first");
     EXPECT_EQ(plain.options.report, "");
@@ -65,6 +70,11 @@ TEST(OptionsTest, RejectsWhatItCannotUse) {
         {{"--autoplay", "--policy"}, "needs a value"},
         {{"--policy", "best"}, "--policy needs --autoplay"},
         {{"--report", "r.json"}, "--report needs --autoplay"},
+        {{"--autoplay", "--read-wpm", "fast"}, "--read-wpm takes a number of words a minute"},
+        {{"--autoplay", "--read-wpm", "-5"}, "--read-wpm takes"},
+        {{"--autoplay", "--read-wpm", "1e9"}, "--read-wpm takes"},
+        {{"--autoplay", "--read-wpm"}, "needs a value"},
+        {{"--read-wpm", "200"}, "--read-wpm needs --autoplay"},
         {{"--autoplay", "--report", ""}, "--report needs a file"},
         {{"--scene", "map"}, "--scene takes game or hierarchy-sample, not 'map'"},
         {{"--scene"}, "needs a value"},

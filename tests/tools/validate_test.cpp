@@ -74,6 +74,7 @@ void AddGoodCampus(ContentSet& s) {
             b.builderList.push_back(Person(0, stats));
             b.buildTimeList.push_back(30.0f * i);
         }
+        b.unlockMessage = "Add one.";
         map.buildings.push_back(b);
 
         auto head = Person(0, std::make_shared<SubjectStatsNQnAData>());
@@ -337,6 +338,11 @@ TEST(ValidateTest, EachBrokenCampusRuleIsReportedWithItsBuilding) {
          "footballGround: builderList needs three builder templates"},
         {"two build times", [&](ContentSet& s) { building(s, BuildingType::footballGround).buildTimeList.pop_back(); },
          "footballGround: buildTimeList needs three build times"},
+        {"no unlock message", [&](ContentSet& s) { building(s, BuildingType::swimmingPool).unlockMessage.clear(); },
+         "swimmingPool: needs an unlockMessage"},
+        {"the placeholder for a message",
+         [&](ContentSet& s) { building(s, BuildingType::footballGround).unlockMessage = "Null"; },
+         "footballGround: needs an unlockMessage"},
         {"builder answer with three numbers",
          [&](ContentSet& s) {
              building(s, BuildingType::sportsComplex).builderList[1]->subjectStatdnQnAData->QnAList[0]->answers[0] =

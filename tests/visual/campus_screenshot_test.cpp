@@ -1,8 +1,8 @@
 // The campus map drawn by the SDL backend under Xvfb with the software renderer: a built
 // building with a head, one under construction and the rest locked; then the builder
-// popup, the head panel, the head candidates and the removal check. Kept as campus_*.png
-// in the test's working folder (build/tests) for a person to look at; the test checks
-// that each view draws what it must.
+// popup, the head panel, the head candidates, the removal check and an unlock alert.
+// Kept as campus_*.png in the test's working folder (build/tests) for a person to look
+// at; the test checks that each view draws what it must.
 #include <gtest/gtest.h>
 
 #include "GameWindow.h"
@@ -16,6 +16,7 @@
 #include "game/campus/MapBuildingUpgradePatch.h"
 #include "game/campus/MapManager.h"
 #include "game/campus/MapTeacherSelectionPopup.h"
+#include "game/campus/model/CampusLayout.h"
 #include "game/camera/CameraController.h"
 #include "game/interface/PopupManager.h"
 #include "game/interface/bars/BottomHUD.h"
@@ -124,14 +125,29 @@ TEST(CampusScreenshotTest, TheMapShowsItsBuildingsAndEachCampusPopupOpensOverIt)
     EXPECT_TRUE(DrawsText(app.LastDrawList(), "Are you sure"));
     app.Present();
 
+    auto closeAll = [] {
+        while (!Finder::popupManager->popupsOpened.empty()) {
+            PopupBase* top = Finder::popupManager->popupsOpened.back().Get();
+            Finder::popupManager->HidePopup(top);
+            engine::Destroy(&top->Owner());
+        }
+    };
+    closeAll();
+    Settle(app);
+    // The pool's announcement, in its own words.
+    Building(map, BuildingType::swimmingPool).ShowPopupMessage(BuildingType::swimmingPool);
+    Settle(app);
+    app.Draw();
+    EXPECT_TRUE(app.SaveScreenshot("campus_unlock_alert.png"));
+    EXPECT_TRUE(DrawsText(app.LastDrawList(), "swimming pool"));
+    EXPECT_FALSE(DrawsText(app.LastDrawList(), "Null"));
+    app.Present();
+
     // Back on the map, framed on the playground and the library.
-    while (!Finder::popupManager->popupsOpened.empty()) {
-        PopupBase* top = Finder::popupManager->popupsOpened.back().Get();
-        Finder::popupManager->HidePopup(top);
-        engine::Destroy(&top->Owner());
-    }
+    closeAll();
     playground.buildingData->buildingHead.push_back(std::make_shared<TeachersData>());
-    Finder::cameraController->FocusOnMainTeacher(playground.Owner().Position() + engine::Vec2{5.6f, 1});
+    Finder::cameraController->FocusOnMainTeacher(playground.Owner().Position() +
+                                                 engine::Vec2{kCampusColumnX + kCampusViewX, 1});
     Settle(app, 90);
     app.Draw();
     EXPECT_TRUE(app.SaveScreenshot("campus_map.png"));

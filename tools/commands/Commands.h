@@ -19,5 +19,6 @@ int ValidateCommand(const Args& args);
 int AssetToJsonCommand(const Args& args);
 int JsonToCsvCommand(const Args& args);
 int CsvToAssetCommand(const Args& args);
+int BalanceCommand(const Args& args);
 
 }  // namespace tools

@@ -87,6 +87,9 @@ private:
         if (b.buildTimeList.size() != 3) AddScene(at, "buildTimeList needs three build times");
         for (float t : b.buildTimeList)
             if (t < 0) AddScene(at, "buildTimeList holds a negative time");
+        // An announced building without its message would be passed over in silence.
+        if (!game::IsNeverAnnounced(b.buildingType) && (b.unlockMessage.empty() || b.unlockMessage == "Null"))
+            AddScene(at, "needs an unlockMessage to announce it");
         for (std::size_t i = 0; i < b.builderList.size(); ++i) {
             const auto& t = b.builderList[i];
             const std::string where = at + " builderList[" + std::to_string(i) + "]";

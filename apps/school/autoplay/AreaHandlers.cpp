@@ -21,6 +21,7 @@ constexpr double kLookAround = 1.5;
 constexpr double kRevisitEvery = 300;
 
 constexpr const char* kSlots[] = {"ElementarySectionHead", "JuniorHighSectionHead", "SeniorHighSectionHead"};
+constexpr const char* kSlotMilestones[] = {"elementary", "junior", "senior"};
 constexpr std::string_view kBackground = "SafeArea/Background/";
 
 std::string Tab(const char* name) { return std::string(kBottomTabs) + "/" + name; }
@@ -41,7 +42,8 @@ std::string InArea(std::string_view rest) { return std::string(kBackground) + st
 
 }  // namespace
 
-std::optional<engine::Vec2> PickSectionRow(SceneObject& picker, Policy policy, std::mt19937& random) {
+std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt19937& random,
+                                    const std::function<bool(SceneObject&)>& takes) {
     SceneObject* viewport = picker.Find("Card/List/Viewport");
     SceneObject* content = viewport ? viewport->Find("Content") : nullptr;
     if (!content) return std::nullopt;
@@ -51,7 +53,7 @@ std::optional<engine::Vec2> PickSectionRow(SceneObject& picker, Policy policy, s
     for (const auto& row : content->Children()) {
         if (!row->ActiveInHierarchy() || !row->Name().starts_with("TeacherSelection")) continue;
         auto at = PressableCentre(*row, "SelectButton");
-        if (!at || !view.Contains(*at)) continue;
+        if (!at || !view.Contains(*at) || (takes && !takes(*row))) continue;
         const auto numbers = NumbersIn(LabelText(*row, "Earning"));
         presses.push_back(*at);
         scores.push_back(numbers.empty() ? 0 : numbers.front());
@@ -66,16 +68,30 @@ bool SectionAreaShown(engine::Runtime& runtime) {
     return group && area->ActiveInHierarchy() && group->Alpha() > 0;
 }
 
+std::string ShownArea(engine::Runtime& runtime) {
+    const std::pair<const char*, const char*> tabs[] = {
+        {"SchoolTab", "school"}, {"SectionTab", "section area"}, {"CampusTab", "campus map"}};
+    for (const auto& [tab, area] : tabs)
+        if (ImageFile(runtime, Tab(tab)) == "tab_active.svg") return area;
+    return {};
+}
+
 void ObserveAreas(engine::Runtime& runtime, Report& report, double now) {
     if (TabUnlocked(runtime, "SectionTab")) report.Reach("tab_sections_unlocked", now);
     if (TabUnlocked(runtime, "CampusTab")) report.Reach("tab_map_unlocked", now);
     if (!SectionAreaShown(runtime)) return;
     SceneObject& area = *runtime.Find(kSectionArea);
-    for (const char* slot : kSlots) {
-        const std::string path = InArea(slot);
-        if (Shown(area, path + "/AddPanel") || Shown(area, path + "/UnlockedPanel"))
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+        const std::string path = InArea(kSlots[i]);
+        const std::string section = kSlotMilestones[i];
+        if (Shown(area, path + "/AddPanel") || Shown(area, path + "/UnlockedPanel")) {
             report.Reach("section_heads_unlocked", now);
-        if (Shown(area, path + "/UnlockedPanel")) report.Reach("first_section_head", now);
+            report.Reach(section + "_head_unlocked", now);
+        }
+        if (Shown(area, path + "/UnlockedPanel")) {
+            report.Reach("first_section_head", now);
+            report.Reach(section + "_head_appointed", now);
+        }
     }
 }
 
@@ -98,7 +114,7 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
     if (state.enteredAt < 0) state.enteredAt = state.lastVisitAt = now;  // came here some other way
     SceneObject& area = *runtime.Find(kSectionArea);
     if (SceneObject* picker = area.Find(InArea("TeacherSelectPopup")); picker && Shown(*picker, "Picker")) {
-        if (auto row = PickSectionRow(*picker->Find("Picker"), policy, random)) return row;
+        if (auto row = PickRow(*picker->Find("Picker"), policy, random)) return row;
         state.pickerWasEmpty = true;
         return PressableCentre(*picker, "Picker/Card/TitleBar/CloseButton");
     }

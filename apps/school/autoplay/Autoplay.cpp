@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "apps/school/autoplay/AreaHandlers.h"
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "apps/school/autoplay/GrowthLessons.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
@@ -31,37 +32,21 @@ protected:
     }
 };
 
-constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
-
-double Stored(std::string_view key) {
-    const std::string text = engine::Services::Prefs().GetString(key, "0");
-    try {
-        return std::stod(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
-// A resource as the top bar's counter shows it when it shows the whole amount; a
-// shortened one ("1.5K") or a missing bar leaves the store the bar reads.
-double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar) {
-    const std::string text = LabelText(runtime, std::string(kTopCounters) + "/" + std::string(counter) + "/Value");
-    const auto numbers = NumbersIn(text);
-    const bool whole = numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos;
-    fromBar = whole;
-    return whole ? numbers.front() : Stored(key);
-}
-
 constexpr std::string_view kSkipLine = "this sequence is skipes ";
 
 }  // namespace
 
-Autoplay::Autoplay(const std::string& policy, std::uint32_t seed) : policy_(PolicyNamed(policy)), random_(seed) {
+Autoplay::Autoplay(const std::string& policy, std::uint32_t seed, double readWpm)
+    : policy_(PolicyNamed(policy)), random_(seed), readingRandom_(seed ^ 0x5eadu) {
+    reading_.wpm = readWpm;
     report_.policy = policy;
     report_.seed = seed;
     logSink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) report_.CountError(std::string(line), engine::Time::time);
-        if (line.find(kSkipLine) != std::string_view::npos) ++report_.eventsSkipped;
+        if (line.find(kSkipLine) != std::string_view::npos) {
+            ++report_.eventsSkipped;
+            report_.Reach("first_event_skipped", engine::Time::time);
+        }
     });
 }
 
@@ -77,11 +62,13 @@ void Autoplay::Frame(engine::Runtime& runtime) {
     const double now = engine::Time::time;
     report_.gameSeconds = now;
     Observe(runtime, now);
+    trace_.Frame(runtime, now);
     if (pendingRelease_) {
         engine::Input::Queue({engine::RawInputEvent::Kind::MouseUp, *pendingRelease_, 0, 0, {}});
         pendingRelease_.reset();
         return;
     }
+    if (CampusGestureFrame()) return;
     if (now >= nextActionAt_) Act(runtime, now);
 }
 
@@ -106,16 +93,26 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
     if (newest != newest_) {
         newest_ = newest;
         newestSince_ = now;
+        popupReading_.Reset();
+        readUntil_ = -1;
+        freshLook_ = true;
     }
+    const bool overdue = newest_ && readUntil_ >= 0 && now > readUntil_;
+    popupStalls_.Frame(now, overdue ? newest_->Name() : "", readUntil_, report_.stalls);
 
-    // A day passes when the date changes; a stretch with nothing open and no day is a stall.
+    // A day passes when the date changes; a stretch on the school with nothing open and
+    // no day is a stall (the calendar counts only while the school is shown).
     const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
-    if (date != lastDate_ || !popups.empty()) {
+    if (date != lastDate_ || !popups.empty() || MapShown(runtime) || SectionAreaShown(runtime)) {
         lastDate_ = date;
         lastDayAt_ = now;
     } else if (!date.empty()) {
         report_.longestStallSeconds = std::max(report_.longestStallSeconds, now - lastDayAt_);
     }
+    // The campus map runs a clock of its own while the school's stands still.
+    const std::string area = popups.empty() && !date.empty() ? ShownArea(runtime) : "";
+    const bool idle = !area.empty() && area != "campus map";
+    idleStalls_.Frame(now, idle ? "nothing (" + area + ")" : "", lastDayAt_, report_.stalls);
 
     if (now >= nextSchoolLookAt_) {
         nextSchoolLookAt_ = now + 0.5;
@@ -127,6 +124,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         if (school.junior) report_.Reach("junior_opened", now);
         if (school.senior) report_.Reach("senior_opened", now);
         ObserveAreas(runtime, report_, now);
+        ObserveCampus(runtime, report_, now);
     }
     ObserveTutorial(runtime, tutorial_, report_, now);
     ObserveGrowthLessons(runtime, lessons_, report_, now);
@@ -155,7 +153,7 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
     }
     if (newest_) {
         pausedSince_ = -1;
-        if (now - newestSince_ < kSettleSeconds) return;
+        if (now - newestSince_ < kSettleSeconds || !DoneReading(now)) return;
         const PopupKind* kind = KindOf(newest_->Name());
         std::optional<engine::Vec2> at;
         if (kind) {
@@ -165,10 +163,11 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         }
         if (at) {
             Press(*at);
+            freshLook_ = true;
             nextActionAt_ = now + 0.1;
             return;
         }
-        if (now - newestSince_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
+        if (now - readUntil_ > kAnswerPatience && unanswered_.insert(newest_->Name()).second) {
             report_.unansweredPopups.push_back(newest_->Name());
             std::string shown;
             for (const auto& text : LabelTexts(*const_cast<engine::SceneObject*>(newest_)))
@@ -183,6 +182,12 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         nextActionAt_ = now + 0.3;
         return;
     }
+    if (auto at = NextCampusPress(runtime, policy_, random_, now)) {
+        Press(*at);
+        nextActionAt_ = now + 0.3;
+        return;
+    }
+    if (MapShown(runtime)) return;
     if (auto at = NextAreaPress(runtime, areas_, policy_, random_, now)) {
         Press(*at);
         nextActionAt_ = now + 0.3;
@@ -204,6 +209,22 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         pausedSince_ = -1;
         nextActionAt_ = now + 0.1;
     }
+}
+
+bool Autoplay::DoneReading(double now) {
+    // The words are read once the popup has grown in; texts it changes in place later are
+    // read on top, a new step after a press from the start.
+    const int words = popupReading_.NewWords(LabelTexts(*const_cast<engine::SceneObject*>(newest_)));
+    const double before = readUntil_;
+    if (readUntil_ < 0 || (words > 0 && freshLook_))
+        readUntil_ = now + reading_.Dwell(words, readingRandom_);
+    else if (words > 0)
+        readUntil_ = std::max(readUntil_, now) + reading_.Seconds(words, readingRandom_);
+    if (readUntil_ != before)
+        engine::Log::Debug("autoplay: reads " + std::to_string(words) + " words of " + newest_->Name() + " until " +
+                           std::to_string(readUntil_));
+    if (words > 0) freshLook_ = false;
+    return now >= readUntil_;
 }
 
 const Report& Autoplay::GetReport() { return report_; }

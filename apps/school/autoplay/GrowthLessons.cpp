@@ -109,7 +109,7 @@ std::optional<engine::Vec2> NextGrowthLessonPress(engine::Runtime& runtime, Grow
     } else if (SceneObject* choose = Grown(runtime, InCanvas("SectionChooseMask"))) {
         SceneObject* area = runtime.Find(kSectionArea);
         SceneObject* picker = area ? area->Find("SafeArea/Background/TeacherSelectPopup/Picker") : nullptr;
-        if (picker && picker->ActiveInHierarchy()) uncover(choose, PickSectionRow(*picker, policy, random));
+        if (picker && picker->ActiveInHierarchy()) uncover(choose, PickRow(*picker, policy, random));
     } else if (SceneObject* cafe = Grown(runtime, InCanvas("CafeMask"))) {
         if (SceneObject* map = runtime.Find(kMapBuildings)) uncover(cafe, ButtonIn(*map, "BuyButton", Hole(*cafe)));
     } else if (SceneObject* builders = Grown(runtime, InCanvas("CafeTeacherChooseMask"))) {

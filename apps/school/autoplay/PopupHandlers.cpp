@@ -1,5 +1,6 @@
 #include "apps/school/autoplay/PopupHandlers.h"
 
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
 #include "engine/core/SceneObject.h"
 
@@ -64,14 +65,18 @@ std::optional<engine::Vec2> CloseProfile(PopupContext& c) { return PressableCent
 }  // namespace
 
 const std::vector<PopupKind>& PopupKinds() {
-    static const std::vector<PopupKind> kinds = {
+    static const std::vector<PopupKind> kinds = [] {
+        std::vector<PopupKind> all = {
         {"TeacherSelectionPopup", ChoosePrincipal, "", false},
-        {"MessagePopup", CloseAlert, "", false},
+        {"MessagePopup", CloseAlert, "first_alert", false},
         {"TeacherLifeEventPopup", AnswerLifeEvent, "first_event", true},
-        {"TeacherQnARewardPopup", AcceptOutcome, "", false},
+        {"TeacherQnARewardPopup", AcceptOutcome, "first_outcome", false},
         {"TeacherRetirePopup", ReadRetirement, "first_retirement", false},
         {"TeacherProfilePopup", CloseProfile, "", false},
-    };
+        };
+        for (auto& kind : CampusPopupKinds()) all.push_back(std::move(kind));
+        return all;
+    }();
     return kinds;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "apps/school/autoplay/CampusHandlers.h"
 #include "engine/serial/JsonWriter.h"
 
 namespace app::autoplay {
@@ -13,12 +14,20 @@ double Rounded(double v) { return std::round(v * 100) / 100; }
 }  // namespace
 
 std::vector<std::string> MilestoneNames() {
-    std::vector<std::string> names = {"tutorial_main_done", "tutorial_core_done", "first_event", "first_hire"};
+    std::vector<std::string> names = {"tutorial_main_done", "tutorial_core_done", "first_event", "first_outcome",
+                                      "first_alert", "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
-    for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "tab_sections_unlocked",
-                          "section_heads_unlocked", "first_section_head", "tab_map_unlocked", "tutorial_section_done",
-                          "tutorial_campus_done"})
+    for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "first_event_skipped",
+                          "tab_sections_unlocked", "section_heads_unlocked", "first_section_head", "tutorial_section_done"})
         names.emplace_back(n);
+    for (const char* section : {"elementary", "junior", "senior"})
+        for (const char* step : {"_head_unlocked", "_head_appointed"}) names.push_back(std::string(section) + step);
+    names.emplace_back("tab_map_unlocked");
+    names.emplace_back("tutorial_campus_done");
+    for (const char* n : {"campus_unlocked", "first_building_bought", "first_building_built", "first_building_event"})
+        names.emplace_back(n);
+    for (const auto& building : BuyableBuildings()) names.push_back("bought_" + building);
+    names.emplace_back("campus_complete");
     return names;
 }
 
@@ -74,6 +83,19 @@ std::string ReportJson(const Report& report) {
     w.EndArray();
     w.Key("longest_stall_seconds");
     w.Double(Rounded(report.longestStallSeconds));
+    w.Key("stalls");
+    w.BeginArray();
+    for (const Stall& s : report.stalls) {
+        w.BeginObject();
+        w.Key("start");
+        w.Double(Rounded(s.start));
+        w.Key("seconds");
+        w.Double(Rounded(s.seconds));
+        w.Key("open");
+        w.String(s.open);
+        w.EndObject();
+    }
+    w.EndArray();
     w.Key("calendar_restarts");
     w.Int(report.calendarRestarts);
     w.Key("unanswered_popups");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/school/autoplay/Stalls.h"
+
 namespace app::autoplay {
 
 // The firsts the report times, in the report's order.
@@ -39,6 +41,9 @@ struct Report {
     std::vector<ErrorLine> errors;  // distinct lines, in the order first seen
     // The longest stretch with no popup open and no day passing.
     double longestStallSeconds = 0;
+    // Every game minute with no day passing and nothing open, and every popup left open
+    // well past its reading time, in the order they began.
+    std::vector<Stall> stalls;
     // Times the bot pressed start because the calendar sat paused with nothing open.
     int calendarRestarts = 0;
     // Popups the bot met and could not answer, by object name.

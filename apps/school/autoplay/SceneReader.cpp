@@ -6,6 +6,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -97,6 +99,18 @@ SchoolView ReadSchool(engine::Runtime& runtime) {
         if (o.Find("TapArea")) ++view.figures;
     });
     return view;
+}
+
+double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar) {
+    const std::string text = LabelText(runtime, std::string(kTopCounters) + "/" + std::string(counter) + "/Value");
+    const auto numbers = NumbersIn(text);
+    fromBar = numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos;
+    if (fromBar) return numbers.front();
+    try {
+        return std::stod(engine::Services::Prefs().GetString(key, "0"));
+    } catch (...) {
+        return 0;
+    }
 }
 
 std::vector<double> NumbersIn(std::string_view text) {

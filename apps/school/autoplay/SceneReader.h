@@ -19,6 +19,7 @@ namespace app::autoplay {
 inline constexpr std::string_view kPopupCanvas = "Game/PopupManager/PopupCanvas";
 inline constexpr std::string_view kCalendarPill = "Game/GameplayScreen/CalendarHud/CalendarPill";
 inline constexpr std::string_view kSchoolChart = "Game/GameplayScreen/GameArea/School/Hierarchy";
+inline constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
 
 // The open popups, oldest first (the newest is drawn on top of its layer).
 std::vector<engine::SceneObject*> OpenPopups(engine::Runtime& runtime);
@@ -46,6 +47,11 @@ struct SchoolView {
     int figures = 0;
 };
 SchoolView ReadSchool(engine::Runtime& runtime);
+
+// A resource as the top bar's counter ("Cash", "Enroll", "Prestige") shows it when it
+// shows the whole amount; a shortened one ("1.5K") or a missing bar leaves the store the
+// bar reads, under `key`. `fromBar` tells which.
+double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar);
 
 // The numbers in a text with their signs, as a reader takes them: "+$500" is 500,
 // "-10" is -10, "1.5K" is 1500.

@@ -36,6 +36,9 @@ std::string UsageText() {
            "  --policy NAME         with --autoplay: answer life events first, best or random\n"
            "                        (default first)\n"
            "  --report FILE         with --autoplay: write the bot's JSON report at the end\n"
+           "  --read-wpm N          with --autoplay: keep each popup open as long as reading\n"
+           "                        its words takes at N words a minute (default 230;\n"
+           "                        0: press as soon as it can)\n"
            "  --scene NAME          open the scene NAME: game (the default) or\n"
            "                        hierarchy-sample (the sample chart of a whole school)\n"
            "  --developer           add the developer's cheat scene (from the settings)\n"
@@ -47,6 +50,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     bool policyGiven = false;
+    bool readWpmGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -105,6 +109,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             policyGiven = true;
+        } else if (a == "--read-wpm") {
+            if (!value(v)) return r;
+            // Faster than anybody reads is allowed (a quick check); the minimum dwell holds.
+            if (!ParseSeconds(v, o.readWpm) || o.readWpm > 100000) {
+                r.error = "--read-wpm takes a number of words a minute from 0 to 100000, not '" + v + "'";
+                return r;
+            }
+            readWpmGiven = true;
         } else if (a == "--report") {
             if (!value(o.report)) return r;
             if (o.report.empty()) {
@@ -126,6 +138,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!o.screenshot.empty() && !o.quitAfter) r.error = "--screenshot needs --quit-after";
     if (!o.screenshot.empty() && o.headless) r.error = "--screenshot needs a window, not --headless";
     if (policyGiven && !o.autoplay) r.error = "--policy needs --autoplay";
+    if (readWpmGiven && !o.autoplay) r.error = "--read-wpm needs --autoplay";
     if (!o.report.empty() && !o.autoplay) r.error = "--report needs --autoplay";
     return r;
 }

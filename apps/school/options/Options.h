@@ -28,6 +28,8 @@ struct Options {
     bool autoplay = false;
     std::string policy = "first";  // how it answers life events: first, best or random
     std::string report;            // the report's JSON file; empty: none written
+    // Words a minute the bot reads each popup at before it presses; 0: it does not read.
+    double readWpm = 230;
 };
 
 // The answer policies the bot knows.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <system_error>
@@ -76,6 +77,12 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
     }
     error = "every name for it is taken";
     return {};
+}
+
+StoreOpenOptions StoreOptionsFromEnvironment() {
+    StoreOpenOptions options;
+    if (const char* n = std::getenv("SCHOOL_KILL_AT_WRITE")) options.store.killAtWrite = std::strtoull(n, nullptr, 10);
+    return options;
 }
 
 std::unique_ptr<engine::PreferenceStore> OpenStore(StoreLock& lock, const StoreOpenOptions& options,

@@ -22,6 +22,10 @@ struct StoreOpenOptions {
     engine::SqlitePreferenceStore::Options store;
 };
 
+// The defaults, but for the crash tests' hook: SCHOOL_KILL_AT_WRITE=N in the environment
+// makes the game kill itself on its N-th store write (never set in play).
+StoreOpenOptions StoreOptionsFromEnvironment();
+
 // Empty, with `failure` set, when the game cannot start on the store.
 std::unique_ptr<engine::PreferenceStore> OpenStore(StoreLock& lock,
                                                    const StoreOpenOptions& options,

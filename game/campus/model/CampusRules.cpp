@@ -10,7 +10,9 @@
 namespace game {
 
 std::string TimerFormat(float seconds) {
-    const double t = std::max(0.0, double(seconds));
+    // A damaged save may hold any float: held within what the two numbers can show.
+    constexpr double kLongest = 60.0 * 1e12;
+    const double t = std::isnan(seconds) ? 0.0 : std::clamp(double(seconds), 0.0, kLongest);
     const long minutes = long(std::floor(t / 60));
     const long secs = long(std::floor(std::fmod(t, 60.0)));
     char text[32];

@@ -85,6 +85,9 @@ struct BuildingHandlerValues {
     bool isBought = false;
     std::vector<std::shared_ptr<TeachersData>> builderList;
     std::vector<float> buildTimeList;
+    // The alert that tells the school it can afford the building; a building announced
+    // without one is marked and passed over.
+    std::string unlockMessage;
 };
 
 // The campus: the initial building records (a saved list replaces them), the head
@@ -202,7 +205,8 @@ struct engine::RecordFields<game::BuildingHandlerValues> {
     static constexpr auto List() {
         using B = game::BuildingHandlerValues;
         return std::tuple{Field("buildingType", &B::buildingType), Field("isBought", &B::isBought),
-                          Field("builderList", &B::builderList), Field("buildTimeList", &B::buildTimeList)};
+                          Field("builderList", &B::builderList), Field("buildTimeList", &B::buildTimeList),
+                          Field("unlockMessage", &B::unlockMessage)};
     }
 };
 

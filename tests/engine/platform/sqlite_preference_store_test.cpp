@@ -205,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(path, bytes.substr(0, bytes.size() / 2));
                     },
                     "damaged database", Failure::Unreadable},
+        // Passes SQLite's quick check; writes to it would be lost without an error.
+        DamagedFile{"RowsOutOfKeyOrder",
+                    [](const auto& path) {
+                        {
+                            auto store = OpenOrFail(path);
+                            store->SetString("key_a", "1");
+                            store->SetString("key_b", "2");
+                            store->Flush();
+                        }
+                        std::string bytes = ReadBytes(path);
+                        const auto at = bytes.find("key_a");
+                        ASSERT_NE(at, std::string::npos);
+                        bytes[at + 4] = 'z';
+                        WriteBytes(path, bytes);
+                    },
+                    "damaged database", Failure::Unreadable},
         DamagedFile{"NewerVersion",
                     [](const auto& path) {
                         OpenOrFail(path).reset();

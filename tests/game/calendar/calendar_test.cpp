@@ -172,6 +172,7 @@ TEST_F(CalendarTest, AnEventLeftOpenIsOfferedAgainAfterARestartAndTheDateCarries
     EXPECT_EQ(Calendar().day, date->day);
     EXPECT_EQ(Calendar().month, date->month);
     EXPECT_EQ(Calendar().year, date->year);
+    EXPECT_EQ(DateLabel(), DateText(date->day, date->month, date->year));
     EXPECT_EQ(Calendar().curruntSequence, saved);
     EXPECT_EQ(NextEvent(), left);
 }

@@ -11,6 +11,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/GameplayScene.h"
 #include "game/camera/CameraController.h"
+#include "game/campus/model/CampusLayout.h"
 #include "game/interface/PopupManager.h"
 
 using namespace game;
@@ -224,10 +225,10 @@ TEST_F(CameraControllerTest, ASecondFocusKillsTheFirstWhoseEndNeverComes) {
 
 TEST_F(CameraControllerTest, EachAreaComesBackToTheViewItWasLeftAt) {
     // The first switch to the school (when gameplay began) left the camera's view of that
-    // moment, the map's ground, as the map's.
+    // moment, the map's ground a little right of its middle, as the map's.
     cam->SetToArea(false);
     EXPECT_FALSE(cam->isOnMainGame());
-    EXPECT_VEC_NEAR(Position(), cam->mapSpriteRenderer->Owner().Position(), 1e-4);
+    EXPECT_VEC_NEAR(Position(), (cam->mapSpriteRenderer->Owner().Position() + Vec2{kCampusViewX, 0}), 1e-4);
     EXPECT_FLOAT_EQ(Size(), kMapStartZoom);
     camera->Owner().SetPosition({3, -190});
     cam->SetZoom(15);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CampusScene.h"
+#include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/camera/CameraController.h"
 #include "game/campus/BuilderHirePopup.h"
 #include "game/campus/MapBuildingUpgradePatch.h"
 #include "game/campus/MapQnAPopup.h"
@@ -67,6 +69,19 @@ protected:
     std::vector<BuilderHire*> Strips(BuilderHirePopup& popup) const {
         return popup.MessageStripHolder()->Owner().GetComponentsInChildren<BuilderHire>();
     }
+    // The map shown with its clock paused, and the library affordable with three
+    // builders: $500 for 10 s, $900 for 5 s, $1500 for 2 s.
+    BuildingHandler& LibraryForSale() {
+        ShowMap();
+        calendar_events::pauseMapTimer.Raise();
+        QuietCampus();
+        BuildingHandler& library = Building(BuildingType::library);
+        library.buildingData->cost = {500, 900, 1500};
+        library.buildTimeList = {10, 5, 2};
+        DBRepo::SetCash(library.buildingData->unlockCost);
+        app->Step();
+        return library;
+    }
     float SchoolRate() const {
         return Finder::gameplayScreenHandler->teacherManager->PerSecCashCalculation() + Map().PerSecMoneyCalcualtion();
     }
@@ -100,7 +115,8 @@ TEST_F(CampusTest, TheCheckWaitsForClosedPopupsAnnouncesAtTheCostOnceAndNeverThe
     ASSERT_EQ(PopupManager::PupupCount, 1);
     auto* alert = OpenPopup<MessagePopup>();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->messageText->GetText(), BuildingHandler::UnlockMessage(BuildingType::playGround));
+    EXPECT_EQ(alert->messageText->GetText(),
+              "Parents notice better outdoor facilities at other schools. Add a playground to stay competitive.");
     EXPECT_EQ(alert->titleText->GetText(), "Alert");
     EXPECT_TRUE(Clock().IsPaused());
 
@@ -109,17 +125,35 @@ TEST_F(CampusTest, TheCheckWaitsForClosedPopupsAnnouncesAtTheCostOnceAndNeverThe
     app->Advance(4.5);
     EXPECT_EQ(PopupManager::PupupCount, 0) << "each building is announced once";
     EXPECT_FALSE(Building(BuildingType::cafe).buildingData->isUnlockPopupShown);
+
+    // A building whose message the content lacks is marked and passed over: the player
+    // never reads an empty alert.
+    BuildingHandler& pool = Building(BuildingType::swimmingPool);
+    pool.unlockMessage.clear();
+    pool.buildingData->unlockCost = 10;
+    pool.buildingData->isUnlockPopupShown = false;
+    app->Advance(2.5);
+    EXPECT_TRUE(pool.buildingData->isUnlockPopupShown);
+    EXPECT_EQ(PopupManager::PupupCount, 0);
+    EXPECT_TRUE(log.Contains("No unlock message for the building swimmingPool"));
+}
+
+TEST_F(CampusTest, ThePoolAndTheFootballGroundAreAnnouncedInWords) {
+    for (BuildingType type : {BuildingType::swimmingPool, BuildingType::footballGround}) {
+        ShowMap();
+        CloseAll();
+        Building(type).ShowPopupMessage(type);
+        app->Step();
+        auto* alert = OpenPopup<MessagePopup>();
+        ASSERT_NE(alert, nullptr) << BuildingTypeName(type);
+        EXPECT_FALSE(alert->messageText->GetText().empty());
+        EXPECT_EQ(alert->messageText->GetText().find("Null"), std::string::npos);
+        CloseAll();
+    }
 }
 
 TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart) {
-    ShowMap();
-    calendar_events::pauseMapTimer.Raise();
-    QuietCampus();
-    BuildingHandler& library = Building(BuildingType::library);
-    library.buildingData->cost = {500, 900, 1500};
-    library.buildTimeList = {10, 5, 2};
-    DBRepo::SetCash(library.buildingData->unlockCost);
-    app->Step();
+    BuildingHandler& library = LibraryForSale();
     EXPECT_TRUE(library.buyBtn->Interactable());
 
     // Closed without a builder: still for sale, and the map clock goes on.
@@ -179,6 +213,48 @@ TEST_F(CampusTest, HiringABuilderPaysItsPriceAndBuildsOnFrameTimeAcrossARestart)
         if (b->buildingType == BuildingType::library) {
             EXPECT_FALSE(b->isTimerRunning);
         }
+}
+
+TEST_F(CampusTest, AGameStoppedWithoutSavingKeepsTheHiredBuilderAndAllButASecondOfTheBuild) {
+    BuildingHandler& library = LibraryForSale();
+    Strips(OpenBuilders(library))[0]->OnClickHireBtn();
+    const double paid = DBRepo::GetCash();
+    app->Advance(4.5);
+    const float left = library.buildingData->buildTimer;
+
+    Open();  // no save event: the game was killed
+    const BuildingData& again = *Building(BuildingType::library).buildingData;
+    EXPECT_TRUE(again.isBought);
+    ASSERT_TRUE(again.builder);
+    EXPECT_GT(again.builder->Info->age, 0);
+    EXPECT_GE(again.buildTimer, left);
+    EXPECT_LE(again.buildTimer, left + float(BuildingHandler::kSaveEverySeconds) + 0.05f);
+    // Paid once: neither refunded nor taken again (the restored school earns a little).
+    EXPECT_GE(DBRepo::GetCash(), paid);
+    EXPECT_LT(DBRepo::GetCash(), paid + again.cost[0]);
+}
+
+TEST_F(CampusTest, ThePlayerBuysAndStaffsThroughTheBuildingsOwnButtons) {
+    ShowMap();
+    calendar_events::pauseMapTimer.Raise();
+    QuietCampus();
+    BuildingHandler& library = Building(BuildingType::library);
+    library.buildTimeList = {0, 0, 0};
+    DBRepo::SetCash(library.buildingData->unlockCost);
+    Finder::cameraController->FocusOnMainTeacher(library.Owner().Position());
+    app->Advance(1);
+    const std::string panels = "Game/GameplayScreen/MapArea/MapParent/library/Panels/";
+    ASSERT_TRUE(engine::ClickButton(*app, panels + "LockedBuyPanel/BuyButton"));
+    app->Advance(0.7);
+    auto* builders = OpenPopup<BuilderHirePopup>();
+    ASSERT_NE(builders, nullptr) << "the buy button takes the tap";
+    const std::string strip = "Game/PopupManager/PopupCanvas/WithTransparentBg/BuilderHirePopup/Card/MessageStripHolder/";
+    ASSERT_TRUE(engine::ClickButton(*app, strip + "BuilderHire/HireButton"));
+    app->Advance(0.2);
+    EXPECT_TRUE(library.buildingData->isBought);
+    ASSERT_TRUE(engine::ClickButton(*app, panels + "BuildingEarningPanel/AddButton"));
+    app->Advance(0.7);
+    EXPECT_NE(OpenPopup<MapTeacherSelectionPopup>(), nullptr) << "the heads button takes the tap";
 }
 
 TEST_F(CampusTest, AFreeBuilderWithNoBuildTimeBuildsAtOnceAndCostsNothing) {

@@ -2,6 +2,8 @@
 // staffed income and the order of a building's events.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/campus/model/CampusRules.h"
 
 namespace {
@@ -10,7 +12,10 @@ using namespace game;
 
 TEST(CampusRules, TimerFormatReadsWholeMinutesAndSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {0, "00:00"}, {59.9f, "00:59"}, {90.5f, "01:30"}, {7200, "120:00"}, {-3, "00:00"}};
+        {0, "00:00"}, {59.9f, "00:59"}, {90.5f, "01:30"}, {7200, "120:00"}, {-3, "00:00"},
+        // What a damaged save may hold.
+        {1e30f, "1000000000000:00"}, {std::numeric_limits<float>::infinity(), "1000000000000:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimerFormat(seconds), text) << seconds;
 }
 

@@ -1,6 +1,8 @@
 // The building-event popups on the real scene, with the campus's own events.
 #include <gtest/gtest.h>
 
+#include "engine/serial/Fields.h"
+
 #include "engine/backend/headless/UiTestHelpers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScopedServices.h"
@@ -195,6 +197,7 @@ TEST_F(MapQnAPopupTest, TheMapClockPutsABoughtBuildingsNextEventAndOkStartsItAga
         if (b != cafe) b->buildingData->isBought = false;  // the school buildings put no question now
     DBRepo::SetCash(10000);
     DBRepo::SetCanInterectButton(true);
+    DBRepo::SetCanSaveData(true);
     app.Step();  // the bottom bar opens on the school in its first frame
     const int startsBefore = mapStarts;
     Finder::bottomHUD->OnClickMapBtn();  // the map tab shows the map and starts its clock
@@ -219,6 +222,16 @@ TEST_F(MapQnAPopupTest, TheMapClockPutsABoughtBuildingsNextEventAndOkStartsItAga
     EXPECT_NEAR(DBRepo::GetCash(), before - 3000, 50);
     EXPECT_EQ(mapStarts, startsBefore + 2);  // the tab's, then OK's
     EXPECT_FALSE(screen.mapTimeManager->IsPaused());
+    // Kept at once: the building's next event and the principal's changed stats.
+    const auto buildings = DBRepo::GetBuildingListData();
+    ASSERT_TRUE(buildings);
+    for (const auto& b : *buildings)
+        if (b->buildingType == BuildingType::cafe) {
+            EXPECT_EQ(b->qnaSequence, 1);
+        }
+    const auto staff = DBRepo::GetCharacterListData();
+    ASSERT_TRUE(staff && !staff->empty());
+    EXPECT_EQ(engine::ToJson(*staff->front()), engine::ToJson(*screen.teacherManager->inGameTeachers.front()));
 }
 
 TEST(MapQnATextsTest, AmountsAreColouredBySign) {

@@ -74,6 +74,27 @@ TEST_F(FirstStartTest, ADamagedFlagNeverWritesOverTheSchool) {
     }
 }
 
+TEST_F(FirstStartTest, AFirstStartStoppedBetweenItsWritesIsFinishedQuietly) {
+    struct Case {
+        const char* rows;
+        bool damaged;
+    };
+    for (auto c : {Case{"('_CASH', '2000')", false}, Case{"('_CASH', '2000'), ('ENROLL', '200')", false},
+                   Case{"('_CASH', '2000'), ('ENROLL', '200'), ('PRESTIGE', '50')", false},
+                   // Not what a stopped first start leaves: out of order, or other values.
+                   Case{"('ENROLL', '200')", true}, Case{"('_CASH', '2000'), ('PRESTIGE', '50')", true},
+                   Case{"('_CASH', '2001')", true}}) {
+        SCOPED_TRACE(c.rows);
+        log.Clear();
+        auto store = StoreWith(std::string("DELETE FROM prefs; INSERT INTO prefs VALUES ") + c.rows);
+        StoreFirstStartResources(2000, 200, 50);
+        EXPECT_EQ(store->GetInt("FIRST_STARTUP", -1), 1);
+        EXPECT_EQ(DBRepo::GetEnroll(), 200);
+        EXPECT_EQ(DBRepo::GetPrestige(), 50);
+        EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), c.damaged ? 1 : 0);
+    }
+}
+
 TEST_F(FirstStartTest, OnlyTheResourcesThatAreAbsentGetTheirFirstValue) {
     auto store = StoreWith("INSERT INTO prefs VALUES ('_CASH', '55'), ('FIRST_STARTUP', 0)");
     StoreFirstStartResources(2000, 200, 50);

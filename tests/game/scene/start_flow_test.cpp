@@ -15,6 +15,7 @@
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/flow/SplashScreenHandler.h"
 #include "game/shell/StateManager.h"
+#include "game/FirstStartChoice.h"
 
 using namespace game;
 
@@ -61,6 +62,23 @@ TEST_F(StartFlowTest, FirstRunStoresTheStartingResourcesBeforeTheSplashAndLaterR
     EXPECT_EQ(DBRepo::GetCash(), 1234.5);
     EXPECT_EQ(DBRepo::GetEnroll(), 10);
     EXPECT_EQ(DBRepo::GetPrestige(), -3);
+}
+
+TEST_F(StartFlowTest, ASavedRosterWithoutItsPrincipalIsKeptAsideAndANewSchoolBegins) {
+    for (const char* roster : {"[]", "[null]",
+                               "[{\"Info\":{\"name\":\"Ada\"},\"subjectStatdnQnAData\":{\"isPrinciple\":false}}]"}) {
+        SCOPED_TRACE(roster);
+        services.Prefs().DeleteKey("CHARACTER_DATA_LIST.damaged.1");
+        services.Prefs().SetString("CHARACTER_DATA_LIST", roster);
+        log.Clear();
+        engine::HeadlessApp app;
+        BuildGameScene(app.GetRuntime());
+        app.Advance(9);
+        EXPECT_NE(test::OpenFirstStartChoice(), nullptr);
+        EXPECT_EQ(services.Prefs().GetString("CHARACTER_DATA_LIST.damaged.1"), roster);
+        EXPECT_TRUE(log.Contains("Saved CHARACTER_DATA_LIST could not be read (no principal in it)"));
+        StateManager::curruntState = nullptr;
+    }
 }
 
 TEST_F(StartFlowTest, EachStateChangeIsLoggedTheFirstWithAnEmptyOldName) {

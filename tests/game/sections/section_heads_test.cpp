@@ -159,14 +159,12 @@ TEST_F(SectionHeadsTest, AFilledSlotBelowItsThresholdShowsBothPanelsAndCanStillB
               roster->inGameTeachers.end());
 }
 
-TEST_F(SectionHeadsTest, RemovingAHeadSavesTheRosterAtOnceAndReopeningShowsTheAddPanel) {
+TEST_F(SectionHeadsTest, AppointingAndRemovingAHeadSaveTheRosterAtOnceAndReopeningShowsTheAddPanel) {
     school_test::NewSchool(*roster);
     DBRepo::SetCanSaveData(true);
     DBRepo::SetEnroll(1e6);
     manager->Init();
     AppointThroughPicker(Slot(0), roster->inGameTeachers.at(2));
-    // An appointment waits for the roster's next save.
-    roster->SaveCharacterData();
     ASSERT_EQ(DBRepo::GetCharacterListData()->at(2)->sectionHead, SectionHeadType::elementrySectionHead);
 
     Slot(0).fireButton->onClick.Invoke();
