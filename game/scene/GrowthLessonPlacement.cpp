@@ -30,7 +30,7 @@ using Targets = std::vector<SceneObject*>;
 // Canvas units from the canvas's centre (bottom for the tab's hint) on the reference phone.
 constexpr float kMapHintX = 130;
 constexpr float kTabHintY = 480;
-constexpr float kUnderBuildersY = -755;
+constexpr float kUnderBuildersY = -815;
 
 void MoveTo(SceneObject* object, const char* name, Vec2 position) {
     RectTransform::Of(Require(object, name)).SetAnchoredPosition(position);
