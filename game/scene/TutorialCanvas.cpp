@@ -200,9 +200,7 @@ ResourceLine BuildResourceLine(SceneObject& panel, const std::string& name, cons
     return line;
 }
 
-void BuildResourcePanel(SceneObject& canvas, TutorialManager& t, std::vector<SceneObject*>& masks) {
-    // The mask lights the top bar, where the three icons land.
-    t.resourceMaskImage = &Spotlight(canvas, "ResourceMask", kTop, {0, -105}, {1040, 190}, masks);
+void BuildResourcePanel(SceneObject& canvas, TutorialManager& t) {
     constexpr float kPanelHeight = 900;
     Image& panel = Panel(canvas, "ResourcePopup", kCentre, {kBoxWidth, kPanelHeight}, {0, 40});
     panel.Owner().SetLocalScale(0);
@@ -237,7 +235,8 @@ void BuildResourcePanel(SceneObject& canvas, TutorialManager& t, std::vector<Sce
     t.resContinueButton = &button;
 }
 
-void BuildOpeningMasks(SceneObject& canvas, TutorialManager& t, std::vector<SceneObject*>& masks) {
+// Every lesson's masks, drawn under every panel, hint and box.
+void BuildMasks(SceneObject& canvas, TutorialManager& t, std::vector<SceneObject*>& masks) {
     // The chart round the principal and the first grade's two teachers.
     t.flowMask = &Spotlight(canvas, "FlowMask", kCentre, {0, -60}, {1000, 1240}, masks);
     // The profile card, centred on the screen.
@@ -247,10 +246,24 @@ void BuildOpeningMasks(SceneObject& canvas, TutorialManager& t, std::vector<Scen
     t.restultMask = &Spotlight(canvas, "ResultMask", kCentre, {0, -264}, {880, 576}, masks);
     // The chart's newest grade tag, where the camera has gone.
     t.gradeUolockMask = &Spotlight(canvas, "GradeUnlockMask", kCentre, {0, 0}, {840, 200}, masks);
+    // The top bar, where the resource panel's icons land.
+    t.resourceMaskImage = &Spotlight(canvas, "ResourceMask", kTop, {0, -104}, {1040, 192}, masks);
+    // The section-head area, a slot's add button, the picker, the new head.
+    t.sectionMask = &Spotlight(canvas, "SectionMask", kCentre, {0, 100}, {1040, 1300}, masks);
+    t.sectionAddMask = &Spotlight(canvas, "SectionAddMask", kCentre, {0, 400}, {300, 300}, masks);
+    t.sectionChooseMask = &Spotlight(canvas, "SectionChooseMask", kCentre, {0, 0}, {940, 400}, masks);
+    t.sectionNewHeadMask =
+        &Spotlight(canvas, "SectionNewHeadMask", kCentre, {0, 300}, {940, 400}, masks);
+    // The cafeteria on the map, the builder choice, the construction.
+    t.cafeMask = &Spotlight(canvas, "CafeMask", kCentre, {0, 0}, {700, 600}, masks);
+    t.cafeTeacherChooseMask =
+        &Spotlight(canvas, "CafeTeacherChooseMask", kCentre, {0, 0}, {940, 700}, masks);
+    t.cafeBuildMask = &Spotlight(canvas, "CafeBuildMask", kCentre, {0, 0}, {700, 600}, masks);
+    // The playground the camera goes to, the next building to buy.
+    t.buildMorePopup = &Spotlight(canvas, "BuildMorePopup", kCentre, {0, 0}, {700, 600}, masks);
 }
 
-void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bottom,
-                        std::vector<SceneObject*>& masks) {
+void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bottom) {
     t.sectionButtonObj = &Require(bottom.sectionMenu, "BottomHUD.sectionMenu").Owner();
     SceneObject& popup = Layer(canvas, "SectionPopup");
     t.sectionPopup = &popup;
@@ -264,29 +277,19 @@ void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bott
     Button& button = ContinueButton(popup, "ContinueButton", {0, 330});
     button.Owner().SetLocalScale(0);
     t.sectionContinueButton = &button;
-    t.sectionMask = &Spotlight(canvas, "SectionMask", kCentre, {0, 100}, {1040, 1300}, masks);
-    t.sectionAddMask = &Spotlight(canvas, "SectionAddMask", kCentre, {0, 400}, {300, 300}, masks);
-    t.sectionChooseMask = &Spotlight(canvas, "SectionChooseMask", kCentre, {0, 0}, {940, 400}, masks);
-    t.sectionNewHeadMask =
-        &Spotlight(canvas, "SectionNewHeadMask", kCentre, {0, 300}, {940, 400}, masks);
 }
 
-void BuildMapLesson(SceneObject& root, SceneObject& canvas, TutorialManager& t, BottomHUD& bottom,
-                    std::vector<SceneObject*>& masks) {
+void BuildMapLesson(SceneObject& root, SceneObject& canvas, TutorialManager& t, BottomHUD& bottom) {
     t.mapButtonObj = &Require(bottom.map, "BottomHUD.map").Owner();
-    SceneObject& popup = Layer(canvas, "MapPopup");
-    t.mapPopup = &popup;
-    t.mapTextPanel = &Hint(popup, "MapTextPanel", "Tap Campus to open the campus map.", kBottom,
-                           {760, 170}, {340, 480});
-    t.mapArrow = &Arrow(popup, "MapArrow", kBottom, {360, 320});
-    t.mapArrow->SetActive(false);
     const std::string buildings = std::string("GameplayScreen/") + kMapAreaName + "/MapParent/";
     t.cafeteriaTransform = root.Find(buildings + BuildingTypeName(BuildingType::cafe));
     t.playgroundTransform = root.Find(buildings + BuildingTypeName(BuildingType::playGround));
-    t.cafeMask = &Spotlight(canvas, "CafeMask", kCentre, {0, 0}, {700, 600}, masks);
-    t.cafeTeacherChooseMask =
-        &Spotlight(canvas, "CafeTeacherChooseMask", kCentre, {0, 0}, {940, 700}, masks);
-    t.cafeBuildMask = &Spotlight(canvas, "CafeBuildMask", kCentre, {0, 0}, {700, 600}, masks);
+    SceneObject& popup = Layer(canvas, "MapPopup");
+    t.mapPopup = &popup;
+    t.mapTextPanel = &Hint(popup, "MapTextPanel", "Tap Campus to open the campus map.", kBottom,
+                           {760, 170}, {150, 480});
+    t.mapArrow = &Arrow(popup, "MapArrow", kBottom, {360, 320});
+    t.mapArrow->SetActive(false);
     t.teacherSelectPopup = &Hint(canvas, "TeacherSelectPopup", "Tap the cafeteria to build it.",
                                  kCentre, {760, 170}, {0, -500});
     t.upgradePopup = &Hint(canvas, "UpgradePopup", "Hire a builder to start the construction.",
@@ -294,8 +297,6 @@ void BuildMapLesson(SceneObject& root, SceneObject& canvas, TutorialManager& t, 
     t.ChoosePopup = &Hint(canvas, "ChoosePopup", "The cafeteria is being built. It opens when the "
                                                  "timer runs out.",
                           kCentre, {760, 200}, {0, -500});
-    // The playground the camera goes to, the next building to buy.
-    t.buildMorePopup = &Spotlight(canvas, "BuildMorePopup", kCentre, {0, 0}, {700, 600}, masks);
 }
 
 }  // namespace
@@ -328,11 +329,10 @@ TutorialManager& BuildTutorial(SceneObject& root, const TopBarParts& topBar, Bot
     shade.darkAlpha = kDarkAlpha;
     manager.blackOverlay = &overlay;
 
-    std::vector<SceneObject*>& masks = shade.masks;
-    BuildOpeningMasks(canvas.Owner(), manager, masks);
-    BuildResourcePanel(canvas.Owner(), manager, masks);
-    BuildSectionLesson(canvas.Owner(), manager, bottomHUD, masks);
-    BuildMapLesson(root, canvas.Owner(), manager, bottomHUD, masks);
+    BuildMasks(canvas.Owner(), manager, shade.masks);
+    BuildResourcePanel(canvas.Owner(), manager);
+    BuildSectionLesson(canvas.Owner(), manager, bottomHUD);
+    BuildMapLesson(root, canvas.Owner(), manager, bottomHUD);
     // The boxes stand over every mask.
     BuildSmallBox(canvas.Owner(), manager);
     BuildBigBox(canvas.Owner(), manager);

@@ -79,36 +79,35 @@ Routine TutorialManager::WaitForTimeOrClick() {
 void TutorialManager::ShowTutorialBoxWithButton(SceneObject* mask, const std::string& text,
                                                 float YPos) {
     Require(TutorialCanvas, "TutorialManager.TutorialCanvas").SetActive(true);
-    Button& button = Require(TutorialBoxButton, "TutorialManager.TutorialBoxButton");
-    ListenForClick(button);
-    SceneObject& box = Require(tutorialBox, "TutorialManager.tutorialBox");
     SceneObject& cutout = Require(mask, "TutorialManager: the box's mask");
-    box.SetLocalScale(0);
-    button.Owner().SetLocalScale(0);
     cutout.SetLocalScale(0);
-    Require(tutorialBoxPopup, "TutorialManager.tutorialBoxPopup").SetActive(true);
-    RectTransform::Of(box).SetAnchoredPosition({0, YPos});
     Require(tutorialBoxText, "TutorialManager.tutorialBoxText").SetText(text);
-    NewSequence(this)
-        .Append(TweenScale(&cutout, 1.f, kMaskGrowSeconds))
-        .Append(TweenScale(&box, 1.f, kBoxGrowSeconds))
-        .Append(TweenScale(&button.Owner(), 1.f, kBoxGrowSeconds));
+    GrowBoxIn(cutout, Require(tutorialBoxPopup, "TutorialManager.tutorialBoxPopup"),
+              Require(tutorialBox, "TutorialManager.tutorialBox"),
+              Require(TutorialBoxButton, "TutorialManager.TutorialBoxButton"), YPos, kBoxGrowSeconds);
 }
 
 void TutorialManager::ShowBigTutorialBoxWithButton(SceneObject* mask, const std::string& /*text*/,
                                                    float YPos) {
-    Button& button = Require(bigTutorialBoxButton, "TutorialManager.bigTutorialBoxButton");
+    GrowBoxIn(Require(mask, "TutorialManager: the big box's mask"),
+              Require(bigTutorialBoxPopup, "TutorialManager.bigTutorialBoxPopup"),
+              Require(bigtutorialBox, "TutorialManager.bigtutorialBox"),
+              Require(bigTutorialBoxButton, "TutorialManager.bigTutorialBoxButton"), YPos,
+              kBigButtonGrowSeconds);
+}
+
+void TutorialManager::GrowBoxIn(SceneObject& mask, SceneObject& popup, SceneObject& box, Button& button,
+                                float YPos, double buttonSeconds) {
+    // Listening before the grow-in: a press while the box still grows counts.
     ListenForClick(button);
-    SceneObject& box = Require(bigtutorialBox, "TutorialManager.bigtutorialBox");
-    SceneObject& cutout = Require(mask, "TutorialManager: the big box's mask");
     box.SetLocalScale(0);
     button.Owner().SetLocalScale(0);
-    Require(bigTutorialBoxPopup, "TutorialManager.bigTutorialBoxPopup").SetActive(true);
+    popup.SetActive(true);
     RectTransform::Of(box).SetAnchoredPosition({0, YPos});
     NewSequence(this)
-        .Append(TweenScale(&cutout, 1.f, kMaskGrowSeconds))
+        .Append(TweenScale(&mask, 1.f, kMaskGrowSeconds))
         .Append(TweenScale(&box, 1.f, kBoxGrowSeconds))
-        .Append(TweenScale(&button.Owner(), 1.f, kBigButtonGrowSeconds));
+        .Append(TweenScale(&button.Owner(), 1.f, buttonSeconds));
 }
 
 void TutorialManager::ToggleTutorialMode(bool flag, SceneObject* go) {

@@ -151,6 +151,9 @@ private:
     engine::Routine SectionTutorial();
     engine::Routine MapTutorial();
     engine::Routine RunOneFrame(std::function<void()> action);
+    // The two boxes' shared part: the button listens, then mask, box and button grow in.
+    void GrowBoxIn(engine::SceneObject& mask, engine::SceneObject& popup, engine::SceneObject& box,
+                   engine::Button& button, float YPos, double buttonSeconds);
 
     // The shared steps: drag off and on, the school calendar paused and started.
     void SetDrag(bool on) const;

@@ -2,7 +2,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/interface/bars/BottomHUD.h"
+#include "game/tutorial/TutorialOverlay.h"
 
 namespace tutorial_test {
 namespace {
@@ -85,6 +87,31 @@ TEST_F(TutorialBlocksTest, ALiftedControlIsPressableAFrameLaterAndCoveredOnceItI
     app->Step();
     EXPECT_FALSE(engine::ClickButton(*app, tab.Path()));
     EXPECT_EQ(tab.GetComponent<engine::Canvas>(), nullptr);
+}
+
+// Whatever masks are grown, the lessons' own buttons stay above them and take the tap.
+TEST_F(TutorialBlocksTest, EveryLessonsButtonStandsAboveEveryMask) {
+    game::TutorialManager& t = Tutorial();
+    t.TutorialCanvas->SetActive(true);
+    const auto& masks = t.blackOverlay->Owner().GetComponent<game::TutorialOverlay>()->masks;
+    ASSERT_GE(masks.size(), 13u);
+    for (engine::SceneObject* mask : masks) {
+        mask->SetActive(true);
+        mask->SetLocalScale(1);
+    }
+    for (engine::SceneObject* layer : {t.tutorialBoxPopup, t.bigTutorialBoxPopup, t.sectionPopup})
+        layer->SetActive(true);
+    for (engine::SceneObject* grown : {t.tutorialBox, t.bigtutorialBox, t.resourcePopup})
+        grown->SetLocalScale(1);
+    for (engine::Button* button : {t.TutorialBoxButton, t.bigTutorialBoxButton, t.resContinueButton,
+                                   t.sectionContinueButton}) {
+        // One box at a time, as the lessons show them.
+        t.tutorialBoxPopup->SetActive(button == t.TutorialBoxButton);
+        t.bigTutorialBoxPopup->SetActive(button == t.bigTutorialBoxButton);
+        button->Owner().SetLocalScale(1);
+        app->Step();
+        EXPECT_TRUE(engine::ClickButton(*app, button->Owner().Path()));
+    }
 }
 
 }  // namespace
