@@ -86,9 +86,9 @@ private:
     double nextSchoolLookAt_ = 0;
     int baselineFigures_ = -1;
     AreaState areas_;
+    ProgressTrace trace_;
     TutorialState tutorial_;
     GrowthLessonState lessons_;
-    ProgressTrace trace_;
 };
 
 }  // namespace app::autoplay

@@ -1,7 +1,6 @@
 #include "apps/school/autoplay/CampusHandlers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -107,7 +106,7 @@ std::optional<Vec2> Reachable(SceneObject& from, std::string_view path) {
 }
 
 // A drag of the map that brings `at` towards the middle of the screen. It starts on open
-// ground (a press there reaches no control), and goes at most half the screen at a time.
+// ground (a press there reaches no control) and goes a third of the screen at most.
 bool DragTowards(engine::Runtime& runtime, Vec2 at) {
     const engine::Rect screen = Screen(runtime);
     if (screen.width <= 0) return false;
@@ -393,6 +392,7 @@ std::optional<Vec2> NextCampusPress(engine::Runtime& runtime, Policy policy, std
             if (errand->tend) {
                 m.tended.insert(name);
                 m.opened = name;
+                m.pickerGaveUp = m.removedOnce = false;
             }
             return at;
         }
