@@ -2,14 +2,14 @@
 """How far apart each person's age looks are, at the size the school draws them.
 
 Reads the avatar set, rasterises every person's three looks at the teacher figure's
-on-screen size and prints, per person, the share of the portrait's pixels that change
+on-screen size (on a phone and in the desktop window) and prints, per person, the share of the portrait's pixels that change
 between the young and middle look and between the middle and old look. A pixel counts as
 changed when one of its channels moves by more than --tolerance (of 255), so antialiasing
 noise does not count. The least distinct person is named at the end; the exit status is 1
 when anyone's smaller share is under --threshold per cent.
 
 Usage:
-  portrait_report.py [--assets DIR] [--size PX] [--threshold PCT] [--tolerance N]
+  portrait_report.py [--assets DIR] [--size PX]... [--threshold PCT] [--tolerance N]
 """
 
 import argparse
@@ -50,31 +50,40 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--assets",
                         default=os.path.normpath(os.path.join(here, "..", "..", "assets")))
-    parser.add_argument("--size", type=int, default=raster.FIGURE_PX,
-                        help="pixels across (default: the teacher figure's, %(default)s)")
-    parser.add_argument("--threshold", type=float, default=8.0)
+    parser.add_argument("--size", type=int, action="append",
+                        help="pixels across; may be repeated (default: the teacher figure's "
+                             f"on a phone, {raster.FIGURE_PX}, and in the desktop window, "
+                             f"{raster.WINDOW_FIGURE_PX})")
+    parser.add_argument("--threshold", type=float, default=10.0)
     parser.add_argument("--tolerance", type=int, default=40)
     args = parser.parse_args()
+    sizes = args.size or [raster.FIGURE_PX, raster.WINDOW_FIGURE_PX]
 
-    rows = []
+    rows = []  # (person, [(young/middle, middle/old) per size])
     for stem, paths in people(args.assets):
-        looks = []
+        texts = []
         for path in paths:
             with open(path) as f:
-                looks.append(raster.rasterise(f.read(), args.size))
-        young_middle = 100 * changed_share(looks[0], looks[1], args.tolerance)
-        middle_old = 100 * changed_share(looks[1], looks[2], args.tolerance)
-        rows.append((stem, young_middle, middle_old))
+                texts.append(f.read())
+        shares = []
+        for size in sizes:
+            looks = [raster.rasterise(t, size) for t in texts]
+            shares.append((100 * changed_share(looks[0], looks[1], args.tolerance),
+                           100 * changed_share(looks[1], looks[2], args.tolerance)))
+        rows.append((stem, shares))
 
-    print(f"changed pixels at {args.size} px (channel moves over {args.tolerance}/255)")
-    print(f"{'person':<14}{'young/middle':>14}{'middle/old':>12}")
-    for stem, a, b in rows:
-        mark = "  < threshold" if min(a, b) < args.threshold else ""
-        print(f"{stem:<14}{a:>13.1f}%{b:>11.1f}%{mark}")
-    stem, a, b = min(rows, key=lambda r: min(r[1], r[2]))
-    print(f"least distinct: {stem}: young/middle {a:.1f}%, middle/old {b:.1f}% "
-          f"(threshold {args.threshold:g}%)")
-    return 1 if min(a, b) < args.threshold else 0
+    print(f"changed pixels (a channel moves over {args.tolerance}/255), "
+          "young/middle and middle/old")
+    print(f"{'person':<14}" + "".join(f"{f'at {s} px':>20}" for s in sizes))
+    for stem, shares in rows:
+        low = min(min(pair) for pair in shares) < args.threshold
+        print(f"{stem:<14}" + "".join(f"{a:>11.1f}%{b:>7.1f}%" for a, b in shares)
+              + ("  < threshold" if low else ""))
+    stem, shares = min(rows, key=lambda r: min(min(pair) for pair in r[1]))
+    worst = min(min(pair) for pair in shares)
+    figures = ", ".join(f"{a:.1f}% / {b:.1f}% at {s} px" for s, (a, b) in zip(sizes, shares))
+    print(f"least distinct: {stem}: {figures} (threshold {args.threshold:g}%)")
+    return 1 if worst < args.threshold else 0
 
 
 if __name__ == "__main__":

@@ -264,8 +264,6 @@ def draw_body(svg, p, o):
             svg.circle(128, y, 3, shade(o.main, 0.7))
     elif kind == "turtleneck":
         pair_line(svg, "M96 196 Q104 222 101 246", shade(o.main, 0.88), 3)
-    elif kind == "hoodie":
-        svg.shape("M100 246 L156 246 L162 280 L94 280 Z", shade(o.main, 0.9))
 
 
 def _tie(svg, colour, long=True):
@@ -370,7 +368,7 @@ def draw_headscarf_front(svg, colour):
 
 
 # How far the head sinks into the shoulders in each age look: a slight stoop with the years.
-STOOP = (0, 1, 5)
+STOOP = (0, 0, 5)
 
 
 def portrait(p, age):
@@ -411,6 +409,8 @@ def portrait(p, age):
         face.draw_mouth(svg, p, bearded=p.beards[age] is not None)
     with svg.head(fit, dy):
         draw_hair(svg, front, hair)
+        if age == 0 and not scarf:  # young hair has a gloss
+            svg.line("M108 56 Q120 49 136 49", "#FFFFFF", 5, opacity="0.28")
         if age == 1 and not scarf:
             draw_temples(svg, mix(hair, GREY_OLD, 0.75))
         if scarf:
@@ -454,7 +454,7 @@ TEACHERS = [
     Person("teacher_m2", 0, SKIN["dark"], HAIR["black"], both_ages("curly"),
            (O("tee", "#F28C38"), O("cardigan", "#3E8E6A", "#F4E9D8"),
             O("cardigan", "#8A6A4A", WHITE, "#3E8E6A")), "#DDEEFF",
-           head="wide", eyes="happy", brows="bold", nose="wide", mouth="laugh",
+           head="wide", eyes="happy", eye_dx=21, brows="bold", nose="wide", mouth="laugh",
            beards=(None, "full", "full"), glasses=(None, None, "round"), frames="#E8B04A"),
     # the science buff, never without his red glasses
     Person("teacher_m3", 0, SKIN["light"], HAIR["black"], ("fringe", "fringe", "receding"),
@@ -465,7 +465,7 @@ TEACHERS = [
     Person("teacher_m4", 0, SKIN["tan"], HAIR["black"], ("quiff", "short", "receding"),
            (O("polo", "#A23B4B"), O("shirt", WHITE, accent="#A23B4B"),
             O("cardigan", "#6E7480", WHITE, "#A23B4B")), "#E9E3FF",
-           head="square", eyes="almond", brows="stern", nose="long", mouth="calm",
+           head="square", eyes="almond", eye_dx=18, brows="stern", nose="long", mouth="calm",
            beards=both_ages("moustache"), glasses=(None, None, "square")),
     # the bow-tied chemist
     Person("teacher_m5", 0, SKIN["porcelain"], HAIR["ginger"], ("quiff", "short", "receding"),
@@ -498,7 +498,7 @@ TEACHERS = [
     Person("teacher_f4", 1, SKIN["golden"], HAIR["dark_brown"], both_ages("bun"),
            (O("blouse", "#F29E4C"), O("blouse", "#E8D8B8"), O("cardigan", "#6B4C8A")),
            "#FFF1C9", head="heart", eyes="happy", nose="button", mouth="grin",
-           glasses=(None, None, "square"),
+           glasses=(None, "reading", "square"),
            headscarf=("#3F6FB5", "#2E8B7A", "#8A5A9A")),
     # the caring form tutor
     Person("teacher_f5", 1, SKIN["medium"], HAIR["dark_brown"], ("ponytail", "bun", "bun"),
@@ -507,8 +507,8 @@ TEACHERS = [
            necklace=both_ages("#FFFFFF"), glasses=(None, "round", "round"), frames="#7A3E6E"),
     # the sporty biology teacher
     Person("teacher_f6", 1, SKIN["golden"], HAIR["auburn"], ("ponytail", "ponytail", "bob"),
-           (O("hoodie", "#7CC576", WHITE), O("shirt", "#7CC576"), O("cardigan", "#3A5A8A")),
-           "#F3E2FF", head="long", brows="raised", nose="pointed", mouth="smirk",
+           (O("hoodie", "#7CC576", WHITE), O("shirt", "#4FA3C8"), O("cardigan", "#3A5A8A")),
+           "#F3E2FF", head="long", eye_dx=17.5, eye_y=112, brows="raised", nose="pointed", mouth="smirk",
            earrings="stud", glasses=(None, None, "reading")),
 ]
 
@@ -523,7 +523,7 @@ PRINCIPAL_FEMALE = Person(
     "principal_f", 1, SKIN["brown"], HAIR["dark_brown"], ("curls", "curls", "bob"),
     (O("blazer", "#7A3E6E", "#FFF6E8", "#4C8BF5"), O("blazer", "#2F4A7A", WHITE, "#E04848"),
      O("blazer", "#8E3B46", "#FFF6E8", "#E0A63A")), "#FFEDB8",
-    head="oval", eyes="wide", nose="wide", mouth="toothy", lips="#A8344E",
+    head="oval", eyes="wide", eye_dx=18, eye_y=116, nose="wide", mouth="toothy", lips="#A8344E",
     glasses=(None, "square", "reading"), frames="#7A3E6E", earrings="stud")
 
 # Builders keep the hard hat and the vest or bib; the shirt under it changes with age.
@@ -531,18 +531,18 @@ BUILDERS = [
     Person("builder_m1", 0, SKIN["fair"], HAIR["light_brown"], both_ages("short"),
            (O("hivis", "#FF8A1F", "#4C8BF5"), O("hivis", "#FF8A1F", "#3A4A6B"),
             O("hivis", "#FF8A1F", "#8A8F98")), "#DDEEFF",
-           head="wide", brows="bold", nose="button", mouth="grin", hat="#F7C51E",
+           head="wide", eye_dx=21, brows="bold", nose="button", mouth="grin", hat="#F7C51E",
            beards=("stubble", "full", "full"), glasses=(None, None, "reading")),
     Person("builder_m2", 0, SKIN["dark"], HAIR["black"], both_ages("buzz"),
            (O("overalls", "#3F6FB0", "#D64541"), O("overalls", "#3F6FB0", "#2E8B57"),
             O("overalls", "#3F6FB0", "#E8E8E8")), "#FFF1C2",
-           eyes="happy", brows="straight", nose="wide", mouth="laugh", hat="#F4F4F4",
+           eyes="wink", brows="straight", nose="wide", mouth="grin", hat="#F4F4F4",
            beards=(None, "goatee", "full"), glasses=(None, None, "square")),
     Person("builder_m3", 0, SKIN["golden"], HAIR["black"], both_ages("short"),
            (O("hivis", "#C6DD3A", "#D64541"), O("hivis", "#C6DD3A", "#5B6472"),
             O("hivis", "#C6DD3A", "#B8B8B8")), "#FFE0E0",
            head="long", eyes="sleepy", brows="stern", nose="long", mouth="calm",
-           beards=both_ages("moustache"), glasses=(None, None, "square"), hat="#F28C28"),
+           beards=both_ages("moustache"), glasses=(None, "square", "reading"), hat="#F28C28"),
     Person("builder_f1", 1, SKIN["medium"], HAIR["dark_brown"], ("ponytail", "ponytail", "bob"),
            (O("hivis", "#FF8A1F", "#7E5BC2"), O("hivis", "#FF8A1F", "#2E3440"),
             O("hivis", "#FF8A1F", "#9AA0A8")), "#E0F4DC",
@@ -557,7 +557,7 @@ BUILDERS = [
            (O("hivis", "#C6DD3A", "#E05A4F"), O("hivis", "#C6DD3A", "#33415C"),
             O("hivis", "#C6DD3A", "#A0A6B0")), "#E8E4FF",
            head="square", brows="straight", nose="wide", hat="#E85D3A",
-           glasses=(None, "square", "square")),
+           glasses=(None, "square", "square"), frames="#F5C242"),
 ]
 
 

@@ -10,8 +10,10 @@ import subprocess
 import zlib
 
 # The portrait's on-screen size in the school: the figure's icon is 1.3 world units wide
-# and the camera starts 9 units high on each side of a 1920-pixel screen.
+# and the camera starts 9 units above and below the centre, on a phone 1920 pixels high
+# and in the desktop window, 960 pixels high.
 FIGURE_PX = round(1.3 * 1920 / (2 * 9))
+WINDOW_FIGURE_PX = round(1.3 * 960 / (2 * 9))
 
 
 def rsvg():
