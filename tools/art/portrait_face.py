@@ -6,19 +6,19 @@ eye's centre at 0 0 and placed at each eye, mirrored for the right one; everythi
 is in the portrait's own 256-unit view box.
 """
 
-from svgdoc import _num, _parse, mix, pair_line, shade
+from svgdoc import num, parse, mix, pair_line, shade
 
 INK = "#2B2325"
 
 
 def _smooth_closed(points):
     """A closed Catmull-Rom curve through the points, as cubic Bezier path text."""
-    n, parts = len(points), [f"M{_num(points[0][0])} {_num(points[0][1])}"]
+    n, parts = len(points), [f"M{num(points[0][0])} {num(points[0][1])}"]
     for i in range(n):
         p0, p1, p2, p3 = (points[(i + k) % n] for k in (-1, 0, 1, 2))
         c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        parts.append("C" + " ".join(f"{_num(x)} {_num(y)}" for x, y in (c1, c2, p2)))
+        parts.append("C" + " ".join(f"{num(x)} {num(y)}" for x, y in (c1, c2, p2)))
     return " ".join(parts) + " Z"
 
 
@@ -53,8 +53,8 @@ def cheek_x(shape):
 def _at(d, x, y, flip):
     """Eye-part path text placed at an eye, mirrored for the right one."""
     s = -1 if flip else 1
-    return " ".join(cmd + " ".join(f"{_num(x + s * px)} {_num(y + py)}" for px, py in pts)
-                    for cmd, pts in _parse(d))
+    return " ".join(cmd + " ".join(f"{num(x + s * px)} {num(y + py)}" for px, py in pts)
+                    for cmd, pts in parse(d))
 
 
 def eyes(p):
@@ -236,11 +236,11 @@ def draw_face(svg, p, age, brow_colour):
         pair_line(svg, "M108 134 Q101 142 106 152", line, 3, opacity="0.6" if age == 1 else "1")
     if age >= 2:  # jowls and a double forehead line (a low hairline or a hat hides them)
         jaw = 128 - (cheek_x(p.head) - 128) + 12
-        pair_line(svg, f"M{_num(jaw)} 146 Q{_num(jaw + 4)} 156 {_num(jaw + 12)} 160", line, 2.6,
+        pair_line(svg, f"M{num(jaw)} 146 Q{num(jaw + 4)} 156 {num(jaw + 12)} 160", line, 2.6,
                   opacity="0.8")
         brow_top = p.eye_y - 30
-        svg.line(f"M112 {_num(brow_top)} Q128 {_num(brow_top - 4)} 144 {_num(brow_top)}", line, 2.8)
-        svg.line(f"M116 {_num(brow_top - 7)} Q128 {_num(brow_top - 10)} 140 {_num(brow_top - 7)}",
+        svg.line(f"M112 {num(brow_top)} Q128 {num(brow_top - 4)} 144 {num(brow_top)}", line, 2.8)
+        svg.line(f"M116 {num(brow_top - 7)} Q128 {num(brow_top - 10)} 140 {num(brow_top - 7)}",
                  line, 2.6, opacity="0.7")
 
 
@@ -283,14 +283,14 @@ def draw_glasses(svg, p, style):
             svg.rect(x - 17, y - 12, 34, 25, 8, "none", stroke=colour, width=4.5)
     dx, y = p.eye_dx, p.eye_y
     if style == "reading":
-        svg.line(f"M{_num(142 - dx)} {_num(y + 9)} Q128 {_num(y + 5)} {_num(114 + dx)} {_num(y + 9)}",
+        svg.line(f"M{num(142 - dx)} {num(y + 9)} Q128 {num(y + 5)} {num(114 + dx)} {num(y + 9)}",
                  colour, 3)
-        pair_line(svg, f"M{_num(114 - dx)} {_num(y + 9)} L{_num(256 - cheek_x(p.head) + 3)} "
-                  f"{_num(y + 2)}", colour, 3)
+        pair_line(svg, f"M{num(114 - dx)} {num(y + 9)} L{num(256 - cheek_x(p.head) + 3)} "
+                  f"{num(y + 2)}", colour, 3)
         return
-    svg.line(f"M{_num(143 - dx)} {_num(y - 2)} Q128 {_num(y - 7)} {_num(113 + dx)} {_num(y - 2)}",
+    svg.line(f"M{num(143 - dx)} {num(y - 2)} Q128 {num(y - 7)} {num(113 + dx)} {num(y - 2)}",
              colour, 4)
     far = 128 - dx - 17
-    pair_line(svg, f"M{_num(far)} {_num(y - 4)} L{_num(256 - cheek_x(p.head) + 3)} {_num(y - 6)}",
+    pair_line(svg, f"M{num(far)} {num(y - 4)} L{num(256 - cheek_x(p.head) + 3)} {num(y - 6)}",
               colour, 4)
 

@@ -2,15 +2,22 @@
 """Writes the portrait art and the avatar set from the cast table at the bottom.
 
 Every portrait is a head-and-shoulders bust on a round pastel background in a 256 x 256
-view box, drawn in three age looks (about 20s, 40s and 55): hair greys, lines appear,
-some people take to glasses or lose hair. The cast table says who each person is (skin,
-hair, clothes, accessories); the drawing code is shared so that every portrait has the
-same proportions and the same flat style.
+view box, drawn in three age looks (the game shows them for ages 15-29, 30-44 and 45-60).
+Each person has a face of their own (head shape, eyes and their spacing, brows, nose,
+mouth; portrait_face.py draws them) that stays with them for life, while the age looks
+differ in ways that read at the figure's small size: young hair is full, bright and
+glossy; in the middle years the temples grey, lines come round the mouth and people
+dress up (shirts, ties, sweaters); the oldest look has grey or white hair, often thinner,
+lines round the eyes and on the brow, thicker brows, cardigans, reading glasses and a
+slight stoop.
 
 The game rasterises the art with SDL2_image, which ignores clipPath and does not draw
 <use>, <text> or <image>. So each file is self-contained, and every filled shape that
 would stick out of the background circle (shoulders, stripes, long hair) is clipped to
-the circle here, in the generator, and written as a polygon.
+the circle here, in the generator, and written as a polygon (svgdoc.py).
+
+portrait_report.py measures how far apart each person's looks are at the drawn size;
+contact_sheet.py draws everyone's looks side by side.
 
 Usage:
   portraits.py [--assets DIR]     writes DIR/art/portraits/*.svg and DIR/avatars.json

@@ -43,7 +43,7 @@ _TOKEN = re.compile(r"[MLQCZ]|-?\d+(?:\.\d+)?")
 _ARITY = {"M": 1, "L": 1, "Q": 2, "C": 3, "Z": 0}
 
 
-def _parse(d):
+def parse(d):
     """List of (command, [points]) from a path string."""
     out, tokens, i = [], _TOKEN.findall(d), 0
     while i < len(tokens):
@@ -61,14 +61,14 @@ def _parse(d):
     return out
 
 
-def _num(v):
+def num(v):
     return f"{v:.1f}".rstrip("0").rstrip(".")
 
 
 def mirror(d):
     """The path reflected about the portrait's vertical centre line."""
-    return " ".join(cmd + " ".join(f"{_num(SIZE - x)} {_num(y)}" for x, y in pts)
-                    for cmd, pts in _parse(d))
+    return " ".join(cmd + " ".join(f"{num(SIZE - x)} {num(y)}" for x, y in pts)
+                    for cmd, pts in parse(d))
 
 
 def _bezier(ctrl, t):
@@ -81,7 +81,7 @@ def _bezier(ctrl, t):
 def _flatten(d, steps=14):
     """The path as polygons, one per subpath."""
     polys, cur, pen = [], [], (0.0, 0.0)
-    for cmd, pts in _parse(d):
+    for cmd, pts in parse(d):
         if cmd == "M":
             if cur:
                 polys.append(cur)
@@ -159,8 +159,8 @@ class Svg:
     def _placed(self, d):
         if self.sx == 1 and self.dy == 0:
             return d
-        return " ".join(cmd + " ".join(f"{_num(self._x(x))} {_num(y + self.dy)}" for x, y in pts)
-                        for cmd, pts in _parse(d))
+        return " ".join(cmd + " ".join(f"{num(self._x(x))} {num(y + self.dy)}" for x, y in pts)
+                        for cmd, pts in parse(d))
 
     def shape(self, d, fill, opacity=None, evenodd=False):
         """A filled path; clipped to the circle where it would stick out."""
@@ -168,7 +168,7 @@ class Svg:
         polys, c = _flatten(d), self.size / 2
         if not all(_inside_circle(p, c, c) for p in polys):
             clipped = [_clip_to_circle(p, c, c) for p in polys]
-            d = " ".join("M" + " L".join(f"{_num(x)} {_num(y)}" for x, y in p) + " Z"
+            d = " ".join("M" + " L".join(f"{num(x)} {num(y)}" for x, y in p) + " Z"
                          for p in clipped if len(p) >= 3)
         if d:
             self._add("path", d=d, fill=fill, opacity=opacity,
@@ -179,24 +179,24 @@ class Svg:
         d, c = self._placed(d), self.size / 2
         if not all(_inside_circle(p, c, c - width / 2) for p in _flatten(d)):
             raise ValueError(f"stroke {d!r} leaves the circle")
-        self._add("path", d=d, fill="none", stroke=stroke, stroke_width=_num(width),
+        self._add("path", d=d, fill="none", stroke=stroke, stroke_width=num(width),
                   stroke_linecap="round", stroke_linejoin="round", opacity=opacity)
 
     def circle(self, cx, cy, r, fill, opacity=None, stroke=None, width=None):
         if self.sx != 1 and not stroke:
             self.ellipse(cx, cy, r, r, fill, opacity)
             return
-        self._add("circle", cx=_num(self._x(cx)), cy=_num(cy + self.dy), r=_num(r), fill=fill,
-                  opacity=opacity, stroke=stroke, stroke_width=_num(width) if width else None)
+        self._add("circle", cx=num(self._x(cx)), cy=num(cy + self.dy), r=num(r), fill=fill,
+                  opacity=opacity, stroke=stroke, stroke_width=num(width) if width else None)
 
     def ellipse(self, cx, cy, rx, ry, fill, opacity=None):
-        self._add("ellipse", cx=_num(self._x(cx)), cy=_num(cy + self.dy), rx=_num(rx * self.sx),
-                  ry=_num(ry), fill=fill, opacity=opacity)
+        self._add("ellipse", cx=num(self._x(cx)), cy=num(cy + self.dy), rx=num(rx * self.sx),
+                  ry=num(ry), fill=fill, opacity=opacity)
 
     def rect(self, x, y, w, h, r, fill, stroke=None, width=None, opacity=None):
-        self._add("rect", x=_num(self._x(x)), y=_num(y + self.dy), width=_num(w * self.sx),
-                  height=_num(h), rx=_num(r), fill=fill, stroke=stroke,
-                  stroke_width=_num(width) if width else None, opacity=opacity)
+        self._add("rect", x=num(self._x(x)), y=num(y + self.dy), width=num(w * self.sx),
+                  height=num(h), rx=num(r), fill=fill, stroke=stroke,
+                  stroke_width=num(width) if width else None, opacity=opacity)
 
     def _add(self, tag, **attrs):
         text = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attrs.items() if v is not None)
