@@ -180,8 +180,12 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
         if (c.rotationDegrees != 0) return DrawQuad(c, nullptr);
         SDL_Color col = ToSdlColor(c.color);
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_FRect dst = ToSdl(c.rect);
-        SDL_RenderFillRectF(renderer_, &dst);
+        // Each edge goes to its nearest pixel boundary, so fills that share an edge meet
+        // without a gap or an overlap (a float rectangle's start and size are cut apart).
+        const SDL_FRect f = ToSdl(c.rect);
+        const int x0 = int(std::lround(f.x)), y0 = int(std::lround(f.y));
+        const SDL_Rect dst{x0, y0, int(std::lround(f.x + f.w)) - x0, int(std::lround(f.y + f.h)) - y0};
+        if (dst.w > 0 && dst.h > 0) SDL_RenderFillRect(renderer_, &dst);
         return;
     }
     if (c.sliced && !c.sprite->border.IsZero()) return DrawSliced(c);
