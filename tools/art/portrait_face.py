@@ -41,10 +41,6 @@ def head_path(shape):
     return _smooth_closed(right + left)
 
 
-def chin_y(shape):
-    return HEADS[shape][-1][1]
-
-
 def cheek_x(shape):
     """How far the head reaches to the right at its widest."""
     return max(x for x, _ in HEADS[shape])
