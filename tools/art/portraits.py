@@ -72,6 +72,8 @@ class Person:
     bowtie: str = ""
     freckles: bool = False
     mole: bool = False      # a beauty spot on the cheek
+    pencil: bool = False    # kept behind the right ear
+    flower: str = ""        # petal colour of a flower pinned in the hair
     hat: str = ""           # hard hat colour
     headscarf: tuple = ("", "", "")  # hijab colour per age look; covers hair, ears and neck
 
@@ -349,6 +351,21 @@ def draw_earrings(svg, p):
             svg.circle(x, 129, 4.5, p.earring_colour)
 
 
+def draw_pencil(svg):
+    svg.shape("M168 84 L175 78 L199 110 L192 116 Z", "#F5C242")
+    svg.shape("M168 84 L175 78 L170 73 L163 79 Z", "#F08FB0")
+    svg.shape("M192 116 L199 110 L200 122 Z", "#F3D9B0")
+    svg.line("M171.5 81 L195.5 113", "#D9A23A", 2)
+
+
+def draw_flower(svg, colour):
+    cx, cy = 158, 60
+    for k in range(5):
+        a = math.radians(90 + 72 * k)
+        svg.circle(cx + 6 * math.cos(a), cy - 6 * math.sin(a), 5, colour)
+    svg.circle(cx, cy, 4, "#F5C242")
+
+
 def draw_hard_hat(svg, colour):
     svg.shape("M76 88 C74 44 100 24 128 24 C156 24 182 44 180 88 Z", colour)
     svg.shape("M118 26 C122 25 134 25 138 26 L140 86 L116 86 Z", shade(colour, 1.3))
@@ -424,6 +441,10 @@ def portrait(p, age):
             draw_headscarf_front(svg, scarf)
         if p.earrings and not hides_ears:
             draw_earrings(svg, p)
+        if p.pencil:
+            draw_pencil(svg)
+        if p.flower and age < 2:
+            draw_flower(svg, p.flower)
         if p.hat:
             draw_hard_hat(svg, p.hat)
     if p.glasses[age]:
@@ -456,7 +477,8 @@ TEACHERS = [
     Person("teacher_m1", 0, SKIN["fair"], HAIR["brown"], ("quiff", "side_part", "receding"),
            (O("hoodie", "#5B7FD4", WHITE), O("shirt", "#CFE3F7", accent="#2F4A7A"),
             O("vsweater", "#8E3B46", WHITE, "#2F4A7A")), "#FFE3D6",
-           head="oval", eyes="wide", brows="raised", glasses=(None, "square", "reading")),
+           head="oval", eyes="wide", brows="raised", glasses=(None, "square", "reading"),
+           pencil=True),
     # the jolly one whose laugh carries down the corridor
     Person("teacher_m2", 0, SKIN["dark"], HAIR["black"], both_ages("curly"),
            (O("tee", "#F28C38"), O("cardigan", "#3E8E6A", "#F4E9D8"),
@@ -490,7 +512,8 @@ TEACHERS = [
     Person("teacher_f1", 1, SKIN["porcelain"], HAIR["blonde"], ("long", "bob", "bun"),
            (O("tee", "#F08FB0"), O("blouse", "#4FB3A5"), O("cardigan", "#A68BC9", "#F6EEDF")),
            "#D9F2EE", head="oval", eyes="almond", brows="thin", nose="small", lips="#D0607A",
-           glasses=(None, None, "reading"), frames="#8A5A2B", necklace=("", "", "#FFFFFF")),
+           glasses=(None, None, "reading"), frames="#8A5A2B", necklace=("", "", "#FFFFFF"),
+           flower="#F7A8C4"),
     # the music teacher, all energy
     Person("teacher_f2", 1, SKIN["deep"], HAIR["black"], ("afro", "afro", "bun"),
            (O("tee", "#F5C242"), O("blouse", "#C2408A"), O("cardigan", "#2FA3A3", "#F4E9D8")),
