@@ -43,7 +43,8 @@ class Outfit:
     #                         hivis or overalls
     main: str               # the outer garment
     inner: str = "#FFFFFF"  # the shirt, blouse or tee under it
-    accent: str = ""        # a tie (men's shirt, sweater or blazer) or a lanyard (women's blazer)
+    accent: str = ""        # a tie or, on a woman's blazer, a lanyard
+    collar: bool = False    # under a cardigan, vest or bib: a collared shirt, not a tee
 
 
 @dataclass
@@ -284,8 +285,7 @@ def _tie(svg, colour, long=True):
 def draw_neckline(svg, p, o):
     """The skin showing at the neck, then what closes the neckline over it."""
     kind = o.kind
-    collared = (kind in ("vsweater", "polo", "shirt", "blazer")
-                or (kind == "cardigan" and (o.accent or p.bowtie)))
+    collared = kind in ("vsweater", "polo", "shirt", "blazer") or o.collar
     if kind == "turtleneck":
         svg.shape("M104 164 L152 164 Q157 186 153 202 Q128 210 103 202 Q99 186 104 164 Z",
                   shade(o.main, 0.9))
@@ -300,8 +300,7 @@ def draw_neckline(svg, p, o):
             svg.line(d, o.inner, 3.4)
     elif collared:
         svg.shape("M108 182 L148 182 L128 208 Z" if kind == "blazer" else V_NECK, p.skin)
-        collar = (o.inner if kind in ("vsweater", "blazer", "cardigan")
-                  else shade(o.main, 0.95))
+        collar = shade(o.main, 0.95) if kind in ("polo", "shirt") else o.inner
         for d in (COLLAR, mirror(COLLAR)):
             svg.shape(d, collar)
             svg.line(d.replace(" Z", ""), shade(collar, 0.75), 2.5)
@@ -482,7 +481,7 @@ TEACHERS = [
     # the jolly one whose laugh carries down the corridor
     Person("teacher_m2", 0, SKIN["dark"], HAIR["black"], both_ages("curly"),
            (O("tee", "#F28C38"), O("cardigan", "#3E8E6A", "#F4E9D8"),
-            O("cardigan", "#8A6A4A", WHITE, "#3E8E6A")), "#DDEEFF",
+            O("cardigan", "#8A6A4A", WHITE, "#3E8E6A", collar=True)), "#DDEEFF",
            head="wide", eyes="happy", eye_dx=21, brows="bold", nose="wide", mouth="laugh",
            beards=(None, "full", "full"), glasses=(None, None, "round"), frames="#E8B04A"),
     # the science buff, never without his red glasses
@@ -493,12 +492,12 @@ TEACHERS = [
     # the strict sports coach
     Person("teacher_m4", 0, SKIN["tan"], HAIR["black"], ("quiff", "short", "receding"),
            (O("polo", "#A23B4B"), O("shirt", WHITE, accent="#A23B4B"),
-            O("cardigan", "#6E7480", WHITE, "#A23B4B")), "#E9E3FF",
+            O("cardigan", "#6E7480", WHITE, "#A23B4B", collar=True)), "#E9E3FF",
            head="square", eyes="almond", eye_dx=18, brows="stern", nose="long", mouth="calm",
            beards=both_ages("moustache"), glasses=(None, None, "square")),
     # the bow-tied chemist
     Person("teacher_m5", 0, SKIN["porcelain"], HAIR["ginger"], ("quiff", "short", "receding"),
-           (O("shirt", "#BFE3F2"), O("vsweater", "#E0A63A", WHITE), O("cardigan", "#4E7A5A")),
+           (O("shirt", "#BFE3F2"), O("vsweater", "#E0A63A", WHITE), O("cardigan", "#4E7A5A", collar=True)),
            "#FFF3C4", head="heart", eyes="wide", brows="raised", nose="button", mouth="toothy",
            beards=("stubble", "full", "full"), bowtie="#E04848", freckles=True,
            glasses=(None, None, "round"), frames="#8A5A2B"),
@@ -556,36 +555,36 @@ PRINCIPAL_FEMALE = Person(
     head="oval", eyes="wide", eye_dx=18, eye_y=116, nose="wide", mouth="toothy", lips="#A8344E",
     glasses=(None, "square", "reading"), frames="#7A3E6E", earrings="stud")
 
-# Builders keep the hard hat and the vest or bib; the shirt under it changes with age.
+# Builders keep the hard hat and the vest or bib; under it a tee gives way to work shirts.
 BUILDERS = [
     Person("builder_m1", 0, SKIN["fair"], HAIR["light_brown"], both_ages("short"),
-           (O("hivis", "#FF8A1F", "#4C8BF5"), O("hivis", "#FF8A1F", "#3A4A6B"),
-            O("hivis", "#FF8A1F", "#8A8F98")), "#DDEEFF",
+           (O("hivis", "#FF8A1F", "#4C8BF5"), O("hivis", "#FF8A1F", "#3A4A6B", collar=True),
+            O("hivis", "#FF8A1F", "#8A8F98", collar=True)), "#DDEEFF",
            head="wide", eye_dx=21, brows="bold", nose="button", mouth="grin", hat="#F7C51E",
            beards=("stubble", "full", "full"), glasses=(None, None, "reading")),
     Person("builder_m2", 0, SKIN["dark"], HAIR["black"], both_ages("buzz"),
-           (O("overalls", "#3F6FB0", "#D64541"), O("overalls", "#3F6FB0", "#2E8B57"),
-            O("overalls", "#3F6FB0", "#E8E8E8")), "#FFF1C2",
+           (O("overalls", "#3F6FB0", "#D64541"), O("overalls", "#3F6FB0", "#2E8B57", collar=True),
+            O("overalls", "#3F6FB0", "#E8E8E8", collar=True)), "#FFF1C2",
            eyes="wink", brows="straight", nose="wide", mouth="grin", hat="#F4F4F4",
            beards=(None, "goatee", "full"), glasses=(None, None, "square")),
     Person("builder_m3", 0, SKIN["golden"], HAIR["black"], both_ages("short"),
-           (O("hivis", "#C6DD3A", "#D64541"), O("hivis", "#C6DD3A", "#5B6472"),
-            O("hivis", "#C6DD3A", "#B8B8B8")), "#FFE0E0",
+           (O("hivis", "#C6DD3A", "#D64541"), O("hivis", "#C6DD3A", "#5B6472", collar=True),
+            O("hivis", "#C6DD3A", "#B8B8B8", collar=True)), "#FFE0E0",
            head="long", eyes="sleepy", brows="stern", nose="long", mouth="calm",
            beards=both_ages("moustache"), glasses=(None, "square", "reading"), hat="#F28C28"),
     Person("builder_f1", 1, SKIN["medium"], HAIR["dark_brown"], ("ponytail", "ponytail", "bob"),
-           (O("hivis", "#FF8A1F", "#7E5BC2"), O("hivis", "#FF8A1F", "#2E3440"),
-            O("hivis", "#FF8A1F", "#9AA0A8")), "#E0F4DC",
+           (O("hivis", "#FF8A1F", "#7E5BC2"), O("hivis", "#FF8A1F", "#2E3440", collar=True),
+            O("hivis", "#FF8A1F", "#9AA0A8", collar=True)), "#E0F4DC",
            head="oval", eyes="almond", brows="raised", nose="small", mouth="smirk",
            hat="#F7C51E", glasses=(None, None, "reading")),
     Person("builder_f2", 1, SKIN["porcelain"], HAIR["ginger"], both_ages("braids"),
-           (O("overalls", "#5B7FB8", "#F5C242"), O("overalls", "#5B7FB8", "#E05A4F"),
-            O("overalls", "#5B7FB8", "#E8E8E8")), "#FFE6F0",
+           (O("overalls", "#5B7FB8", "#F5C242"), O("overalls", "#5B7FB8", "#E05A4F", collar=True),
+            O("overalls", "#5B7FB8", "#E8E8E8", collar=True)), "#FFE6F0",
            head="heart", eyes="wide", nose="button", mouth="toothy", freckles=True,
            glasses=(None, None, "round"), hat="#3D7DD8"),
     Person("builder_f3", 1, SKIN["deep"], HAIR["black"], ("locs", "locs", "bob"),
-           (O("hivis", "#C6DD3A", "#E05A4F"), O("hivis", "#C6DD3A", "#33415C"),
-            O("hivis", "#C6DD3A", "#A0A6B0")), "#E8E4FF",
+           (O("hivis", "#C6DD3A", "#E05A4F"), O("hivis", "#C6DD3A", "#33415C", collar=True),
+            O("hivis", "#C6DD3A", "#A0A6B0", collar=True)), "#E8E4FF",
            head="square", brows="straight", nose="wide", hat="#E85D3A",
            glasses=(None, "square", "square"), frames="#F5C242"),
 ]
