@@ -29,7 +29,11 @@ void TeacherManager::AddNewGradeEachYear() {
     const int currentCount = category->gradeCount;
     if (IsNewSchoolRequired(*category, currentCount)) {
         category = CreateNextSchoolCategory();
-        if (!category) return;
+        if (!category) {
+            // No grade to open, but the year has aged the staff: that is kept all the same.
+            saveCharacterData.Raise();
+            return;
+        }
         category->gradeCount = NewCategoryGradeCount(category->Name.value_or(""));
     }
     // Grade 12, and a grade that opens under a popup, come without the announcement;
