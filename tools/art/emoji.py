@@ -11,7 +11,8 @@ Usage:
 
 import os
 
-from portraits import Svg, assets_dir, shade
+from portraits import assets_dir
+from svgdoc import Svg, shade
 
 SIZE = 128
 FACE = "#FFD04A"

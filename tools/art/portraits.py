@@ -2,15 +2,22 @@
 """Writes the portrait art and the avatar set from the cast table at the bottom.
 
 Every portrait is a head-and-shoulders bust on a round pastel background in a 256 x 256
-view box, drawn in three age looks (about 20s, 40s and 55): hair greys, lines appear,
-some people take to glasses or lose hair. The cast table says who each person is (skin,
-hair, clothes, accessories); the drawing code is shared so that every portrait has the
-same proportions and the same flat style.
+view box, drawn in three age looks (the game shows them for ages 15-29, 30-44 and 45-60).
+Each person has a face of their own (head shape, eyes and their spacing, brows, nose,
+mouth; portrait_face.py draws them) that stays with them for life, while the age looks
+differ in ways that read at the figure's small size: young hair is full, bright and
+glossy; in the middle years the temples grey, lines come round the mouth and people
+dress up (shirts, ties, sweaters); the oldest look has grey or white hair, often thinner,
+lines round the eyes and on the brow, thicker brows, cardigans, reading glasses and a
+slight stoop.
 
 The game rasterises the art with SDL2_image, which ignores clipPath and does not draw
 <use>, <text> or <image>. So each file is self-contained, and every filled shape that
 would stick out of the background circle (shoulders, stripes, long hair) is clipped to
-the circle here, in the generator, and written as a polygon.
+the circle here, in the generator, and written as a polygon (svgdoc.py).
+
+portrait_report.py measures how far apart each person's looks are at the drawn size;
+contact_sheet.py draws everyone's looks side by side.
 
 Usage:
   portraits.py [--assets DIR]     writes DIR/art/portraits/*.svg and DIR/avatars.json
@@ -21,189 +28,10 @@ import argparse
 import json
 import math
 import os
-import re
 from dataclasses import dataclass
 
-SIZE = 256
-CENTRE = SIZE / 2  # the background circle fills the view box
-
-# ---------------------------------------------------------------------------------------
-# Colours
-
-
-def _rgb(colour):
-    colour = colour.lstrip("#")
-    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def mix(a, b, t):
-    """Colour a moved the fraction t of the way to colour b."""
-    rgb = (x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b)))
-    return "#" + "".join(f"{max(0, min(255, round(c))):02X}" for c in rgb)
-
-
-def shade(colour, factor):
-    """Darker (factor < 1) or lighter (factor > 1, towards white) version of a colour."""
-    if factor <= 1:
-        return mix(colour, "#000000", 1 - factor)
-    return mix(colour, "#FFFFFF", factor - 1)
-
-
-# ---------------------------------------------------------------------------------------
-# Paths: a small absolute subset (M, L, Q, C, Z) that is easy to mirror and to clip.
-
-_TOKEN = re.compile(r"[MLQCZ]|-?\d+(?:\.\d+)?")
-_ARITY = {"M": 1, "L": 1, "Q": 2, "C": 3, "Z": 0}
-
-
-def _parse(d):
-    """List of (command, [points]) from a path string."""
-    out, tokens, i = [], _TOKEN.findall(d), 0
-    while i < len(tokens):
-        cmd = tokens[i]
-        i += 1
-        n = _ARITY[cmd]
-        while True:
-            pts = [(float(tokens[i + 2 * k]), float(tokens[i + 2 * k + 1])) for k in range(n)]
-            i += 2 * n
-            out.append((cmd, pts))
-            # Coordinates repeated after a command continue it (after M, as L).
-            if n == 0 or i >= len(tokens) or tokens[i] in _ARITY:
-                break
-            cmd = "L" if cmd == "M" else cmd
-    return out
-
-
-def _num(v):
-    return f"{v:.1f}".rstrip("0").rstrip(".")
-
-
-def mirror(d):
-    """The path reflected about the portrait's vertical centre line."""
-    return " ".join(cmd + " ".join(f"{_num(SIZE - x)} {_num(y)}" for x, y in pts)
-                    for cmd, pts in _parse(d))
-
-
-def _bezier(ctrl, t):
-    while len(ctrl) > 1:
-        ctrl = [((1 - t) * a[0] + t * b[0], (1 - t) * a[1] + t * b[1])
-                for a, b in zip(ctrl, ctrl[1:])]
-    return ctrl[0]
-
-
-def _flatten(d, steps=14):
-    """The path as polygons, one per subpath."""
-    polys, cur, pen = [], [], (0.0, 0.0)
-    for cmd, pts in _parse(d):
-        if cmd == "M":
-            if cur:
-                polys.append(cur)
-            cur, pen = [pts[0]], pts[0]
-        elif cmd == "L":
-            cur.append(pts[0])
-            pen = pts[0]
-        elif cmd in "QC":
-            ctrl = [pen] + pts
-            cur.extend(_bezier(ctrl, s / steps) for s in range(1, steps + 1))
-            pen = pts[-1]
-        elif cur:  # Z
-            pen = cur[0]
-    if cur:
-        polys.append(cur)
-    return polys
-
-
-def _inside_circle(poly, c, r):
-    return all(math.hypot(x - c, y - c) <= r + 0.01 for x, y in poly)
-
-
-def _clip_to_circle(poly, c, r, edges=240):
-    """Sutherland-Hodgman against the circle, taken as a fine convex polygon."""
-    ring = [(c + r * math.cos(2 * math.pi * k / edges), c + r * math.sin(2 * math.pi * k / edges))
-            for k in range(edges)]
-    out = poly
-    for (ax, ay), (bx, by) in zip(ring, ring[1:] + ring[:1]):
-        if not out:
-            break
-
-        def inside(p):
-            return (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax) >= 0
-
-        src, out = out, []
-        for p, q in zip(src, src[1:] + src[:1]):
-            if inside(p):
-                out.append(p)
-            if inside(p) != inside(q):
-                dx, dy = q[0] - p[0], q[1] - p[1]
-                t = ((ax - p[0]) * (by - ay) - (ay - p[1]) * (bx - ax)) / \
-                    ((by - ay) * dx - (bx - ax) * dy)
-                out.append((p[0] + t * dx, p[1] + t * dy))
-    return out
-
-
-# ---------------------------------------------------------------------------------------
-# SVG document
-
-
-class Svg:
-    """A square document whose shapes stay inside the circle that fills it."""
-
-    def __init__(self, size, comment):
-        self.size, self.comment, self.items = size, comment, []
-
-    def shape(self, d, fill, opacity=None, evenodd=False):
-        """A filled path; clipped to the circle where it would stick out."""
-        polys, c = _flatten(d), self.size / 2
-        if not all(_inside_circle(p, c, c) for p in polys):
-            clipped = [_clip_to_circle(p, c, c) for p in polys]
-            d = " ".join("M" + " L".join(f"{_num(x)} {_num(y)}" for x, y in p) + " Z"
-                         for p in clipped if len(p) >= 3)
-        if d:
-            self._add("path", d=d, fill=fill, opacity=opacity,
-                      fill_rule="evenodd" if evenodd else None)
-
-    def line(self, d, stroke, width, opacity=None):
-        """A stroked open path with round ends; it must lie inside the circle."""
-        c = self.size / 2
-        if not all(_inside_circle(p, c, c - width / 2) for p in _flatten(d)):
-            raise ValueError(f"stroke {d!r} leaves the circle")
-        self._add("path", d=d, fill="none", stroke=stroke, stroke_width=_num(width),
-                  stroke_linecap="round", stroke_linejoin="round", opacity=opacity)
-
-    def circle(self, cx, cy, r, fill, opacity=None, stroke=None, width=None):
-        self._add("circle", cx=_num(cx), cy=_num(cy), r=_num(r), fill=fill, opacity=opacity,
-                  stroke=stroke, stroke_width=_num(width) if width else None)
-
-    def ellipse(self, cx, cy, rx, ry, fill, opacity=None):
-        self._add("ellipse", cx=_num(cx), cy=_num(cy), rx=_num(rx), ry=_num(ry), fill=fill,
-                  opacity=opacity)
-
-    def rect(self, x, y, w, h, r, fill, stroke=None, width=None, opacity=None):
-        self._add("rect", x=_num(x), y=_num(y), width=_num(w), height=_num(h), rx=_num(r),
-                  fill=fill, stroke=stroke, stroke_width=_num(width) if width else None,
-                  opacity=opacity)
-
-    def _add(self, tag, **attrs):
-        text = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attrs.items() if v is not None)
-        self.items.append(f"  <{tag} {text}/>")
-
-    def text(self):
-        s = self.size
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{s}" height="{s}" '
-                f'viewBox="0 0 {s} {s}">')
-        return "\n".join([head, f"  <!-- {self.comment} -->", *self.items, "</svg>"]) + "\n"
-
-
-def pair(svg, d, fill, opacity=None):
-    """A left-side shape and its mirror image."""
-    svg.shape(d, fill, opacity)
-    svg.shape(mirror(d), fill, opacity)
-
-
-def pair_line(svg, d, stroke, width, opacity=None):
-    svg.line(d, stroke, width, opacity)
-    svg.line(mirror(d), stroke, width, opacity)
-
+import portrait_face as face
+from svgdoc import CENTRE, SIZE, Svg, mirror, mix, pair, pair_line, shade
 
 # ---------------------------------------------------------------------------------------
 # The person
@@ -215,7 +43,8 @@ class Outfit:
     #                         hivis or overalls
     main: str               # the outer garment
     inner: str = "#FFFFFF"  # the shirt, blouse or tee under it
-    accent: str = ""        # blazer only: the tie (men) or the lanyard (women)
+    accent: str = ""        # a tie or, on a woman's blazer, a lanyard
+    collar: bool = False    # under a cardigan, vest or bib: a collared shirt, not a tee
 
 
 @dataclass
@@ -225,21 +54,29 @@ class Person:
     skin: str
     hair: str               # colour in the young look
     styles: tuple           # hair style per age look (keys of HAIR_STYLES)
-    outfit: Outfit
+    outfits: tuple          # Outfit per age look: people dress up as they get older
     background: str
-    glasses: tuple = (None, None, None)  # per age look: None, "round" or "square"
+    head: str = "round"     # a key of HEADS
+    eyes: str = "dot"       # a key of EYES
+    eye_dx: float = 19      # half the distance between the eyes
+    eye_y: float = 114
+    glasses: tuple = (None, None, None)  # per age look: None, round, square or reading
     frames: str = "#3B3035"
     beards: tuple = (None, None, None)   # per age look: None, stubble, moustache, goatee, full
     brows: str = "arched"   # a key of BROWS
-    nose: str = "curve"     # curve, button or long
-    mouth: str = "smile"    # smile or grin
+    nose: str = "curve"     # a key of NOSES
+    mouth: str = "smile"    # a key of MOUTHS
+    lips: str = ""          # lipstick; the mouth's own colour when empty
     earrings: str = ""      # "", "stud" or "hoop"
     earring_colour: str = "#F5B301"
-    necklace: str = ""      # bead colour
+    necklace: tuple = ("", "", "")  # bead colour per age look
     bowtie: str = ""
     freckles: bool = False
+    mole: bool = False      # a beauty spot on the cheek
+    pencil: bool = False    # kept behind the right ear
+    flower: str = ""        # petal colour of a flower pinned in the hair
     hat: str = ""           # hard hat colour
-    headscarf: str = ""     # hijab colour; covers the hair, ears and neck
+    headscarf: tuple = ("", "", "")  # hijab colour per age look; covers hair, ears and neck
 
 
 def both_ages(value):
@@ -247,22 +84,12 @@ def both_ages(value):
     return (value, value, value)
 
 
-# Face geometry shared by every portrait (view box units).
-HEAD = ("M128 50 C160 50 178 74 178 108 C178 144 156 168 128 168 C100 168 78 144 78 108 "
-        "C78 74 96 50 128 50 Z")
-EYE_Y, EYE_DX = 114, 19
 INK = "#2B2325"
-BROWS = {  # left brow, stroke width (women's brows are drawn a little finer)
-    "arched": ("M98 99 Q108 91 120 96", 6),
-    "straight": ("M98 98 Q109 94 120 96", 6),
-    "raised": ("M98 96 Q108 87 119 92", 6),
-    "bold": ("M97 99 Q108 92 121 96", 8.5),
-}
-GREY_MID, GREY_OLD = "#A8A8A8", "#E2E2E2"
+GREY_MID, GREY_OLD = "#A8A8A8", "#ECECEC"
 
 
 def hair_colour(base, age):
-    return [base, mix(base, GREY_MID, 0.38), mix(base, GREY_OLD, 0.78)][age]
+    return [base, mix(base, GREY_MID, 0.45), mix(base, GREY_OLD, 0.86)][age]
 
 
 # --- hair ------------------------------------------------------------------------------
@@ -381,6 +208,11 @@ HAIR_STYLES = {
 }
 
 
+def draw_temples(svg, colour):
+    """Grey at the temples, the first sign of the middle years."""
+    pair(svg, "M79 118 C77 104 79 96 84 89 L90 93 C87 101 86 110 86 118 Z", colour)
+
+
 def draw_hair(svg, layer, colour):
     if isinstance(layer, str):
         svg.shape(layer, colour)
@@ -406,8 +238,7 @@ COLLAR = "M104 178 L127 204 L113 212 L98 186 Z"  # the left point of a shirt col
 STRIPE = "#EEF1F4"  # reflective tape
 
 
-def draw_body(svg, p):
-    o = p.outfit
+def draw_body(svg, p, o):
     kind = o.kind
     # A vest or a bib goes over the tee, which shows at the shoulders.
     svg.shape(TORSO[p.gender], o.inner if kind in ("hivis", "overalls") else o.main)
@@ -445,10 +276,16 @@ def draw_body(svg, p):
         pair_line(svg, "M96 196 Q104 222 101 246", shade(o.main, 0.88), 3)
 
 
-def draw_neckline(svg, p):
+def _tie(svg, colour, long=True):
+    svg.shape("M121 204 L135 204 L139 236 L128 248 L117 236 Z" if long else
+              "M121 204 L135 204 L137 222 L128 229 L119 222 Z", colour)
+    svg.shape("M120 196 L136 196 L134 207 L122 207 Z", shade(colour, 0.85))
+
+
+def draw_neckline(svg, p, o):
     """The skin showing at the neck, then what closes the neckline over it."""
-    o = p.outfit
     kind = o.kind
+    collared = kind in ("vsweater", "polo", "shirt", "blazer") or o.collar
     if kind == "turtleneck":
         svg.shape("M104 164 L152 164 Q157 186 153 202 Q128 210 103 202 Q99 186 104 164 Z",
                   shade(o.main, 0.9))
@@ -456,19 +293,23 @@ def draw_neckline(svg, p):
         svg.line("M105 190 Q128 196 151 190", shade(o.main, 0.75), 3)
     elif kind == "blouse":
         svg.shape(SCOOP, p.skin)
-    elif kind in ("vsweater", "polo", "shirt", "blazer"):
+    elif kind == "hoodie":
+        svg.shape("M90 184 Q128 166 166 184 Q162 208 128 212 Q94 208 90 184 Z", shade(o.main, 0.8))
+        svg.shape(CREW, p.skin)
+        for d in ("M118 204 L116 234", "M138 204 L140 234"):
+            svg.line(d, o.inner, 3.4)
+    elif collared:
         svg.shape("M108 182 L148 182 L128 208 Z" if kind == "blazer" else V_NECK, p.skin)
-        collar = o.inner if kind in ("vsweater", "blazer") else shade(o.main, 0.95)
+        collar = shade(o.main, 0.95) if kind in ("polo", "shirt") else o.inner
         for d in (COLLAR, mirror(COLLAR)):
             svg.shape(d, collar)
             svg.line(d.replace(" Z", ""), shade(collar, 0.75), 2.5)
         if kind == "vsweater":
             svg.line("M101 186 L128 227 L155 186", shade(o.main, 0.82), 6)
-        elif kind == "blazer" and p.gender == 0:
-            svg.shape("M121 204 L135 204 L139 236 L128 248 L117 236 Z", o.accent)
-            svg.shape("M120 196 L136 196 L134 207 L122 207 Z", shade(o.accent, 0.85))
-        elif kind == "blazer":
+        if kind == "blazer" and p.gender == 1:
             draw_lanyard(svg, o.accent)
+        elif o.accent and kind != "polo":
+            _tie(svg, o.accent, long=kind != "vsweater")
         if p.bowtie:
             svg.shape("M128 206 L108 196 L108 218 Z", p.bowtie)
             svg.shape("M128 206 L148 196 L148 218 Z", p.bowtie)
@@ -509,76 +350,19 @@ def draw_earrings(svg, p):
             svg.circle(x, 129, 4.5, p.earring_colour)
 
 
-def draw_face(svg, p, age, brow_colour):
-    line = shade(p.skin, 0.7)
-    for x in (98, 158):  # a blush mixed from the skin reads on every tone
-        svg.circle(x, 138, 10, mix(p.skin, "#FF8C7A", 0.3))
-    if p.freckles:
-        for dx, dy in ((-6, -3), (0, 2), (6, -2), (-2, -8)):
-            svg.circle(98 + dx, 132 + dy, 2.2, shade(p.skin, 0.72))
-            svg.circle(158 - dx, 132 + dy, 2.2, shade(p.skin, 0.72))
-    for x in (128 - EYE_DX, 128 + EYE_DX):
-        svg.circle(x, EYE_Y, 7, INK)
-        svg.circle(x + 2.2, EYE_Y - 2.4, 2.2, "#FFFFFF")
-    if p.gender == 1:
-        pair_line(svg, "M102 110 L96 105", INK, 3)  # lashes
-    brow, width = BROWS[p.brows]
-    pair_line(svg, brow, brow_colour, width - (1.5 if p.gender == 1 else 0))
-    if p.nose == "button":
-        svg.ellipse(128, 130, 7, 5, shade(p.skin, 0.8))
-    elif p.nose == "long":
-        svg.line("M128 116 L123 132 Q127 137 134 133", line, 4)
-    else:
-        svg.line("M127 120 Q122 132 128 134 Q132 134 134 132", line, 4)
-    if age >= 1:  # smile lines
-        pair_line(svg, "M106 134 Q100 142 105 151", line, 3, opacity="0.55" if age == 1 else "0.9")
-    if age >= 2:  # bags, crow's feet and a forehead line (hidden by a low hairline or a hat)
-        pair_line(svg, "M103 123 Q109 127 116 123", line, 2.6, opacity="0.7")
-        pair_line(svg, "M93 110 L87 107", line, 2.6)
-        pair_line(svg, "M93 117 L87 119", line, 2.6)
-        svg.line("M112 84 Q128 80 144 84", line, 2.8, opacity="0.75")
+def draw_pencil(svg):
+    svg.shape("M168 84 L175 78 L199 110 L192 116 Z", "#F5C242")
+    svg.shape("M168 84 L175 78 L170 73 L163 79 Z", "#F08FB0")
+    svg.shape("M192 116 L199 110 L200 122 Z", "#F3D9B0")
+    svg.line("M171.5 81 L195.5 113", "#D9A23A", 2)
 
 
-def draw_mouth(svg, p, bearded):
-    if p.mouth == "grin":
-        svg.shape("M111 145 Q128 168 145 145 Q128 150 111 145 Z", "#7E2F35")
-        svg.shape("M115 147 Q128 151 141 147 L139 152 Q128 155 117 152 Z", "#FFFFFF")
-        return
-    # on a beard the lips need to be light to show
-    lips = mix(p.skin, "#C2455A", 0.55) if bearded else "#7E2F35" if p.gender == 0 else "#B8445A"
-    svg.line("M113 147 Q128 158 143 147", lips, 5)
-
-
-BEARD = ("M80 112 C80 152 100 182 128 184 "
-         "C156 182 176 152 176 112 L170 112 C168 134 160 142 150 141 "
-         "C140 139 134 137 128 137 C122 137 116 139 106 141 C96 142 88 134 86 112 Z")
-MOUSTACHE = ("M106 142 C112 132 123 134 128 138 C133 134 144 132 150 142 C142 146 134 143 128 142 "
-             "C122 143 114 146 106 142 Z")
-
-
-def draw_beard(svg, style, colour):
-    if style == "stubble":
-        svg.shape(BEARD, colour, opacity="0.3")
-    elif style == "full":
-        svg.shape(BEARD, colour)
-        svg.shape(MOUSTACHE, shade(colour, 0.85))
-    elif style == "goatee":
-        svg.shape("M113 156 C116 172 140 172 143 156 C136 160 120 160 113 156 Z", colour)
-        svg.shape(MOUSTACHE, colour)
-    elif style == "moustache":
-        svg.shape(MOUSTACHE, colour)
-
-
-def draw_glasses(svg, style, colour):
-    for x in (128 - EYE_DX, 128 + EYE_DX):
-        if style == "round":
-            svg.circle(x, EYE_Y, 15, "#FFFFFF", opacity="0.22")
-            svg.circle(x, EYE_Y, 15, "none", stroke=colour, width=4.5)
-        else:
-            svg.rect(x - 17, EYE_Y - 12, 34, 25, 8, "#FFFFFF", opacity="0.22")
-            svg.rect(x - 17, EYE_Y - 12, 34, 25, 8, "none", stroke=colour, width=4.5)
-    svg.line("M122 112 Q128 107 134 112", colour, 4)
-    pair_line(svg, "M94 110 L81 108", colour, 4)
+def draw_flower(svg, colour):
+    cx, cy = 158, 60
+    for k in range(5):
+        a = math.radians(90 + 72 * k)
+        svg.circle(cx + 6 * math.cos(a), cy - 6 * math.sin(a), 5, colour)
+    svg.circle(cx, cy, 4, "#F5C242")
 
 
 def draw_hard_hat(svg, colour):
@@ -606,41 +390,65 @@ def draw_headscarf_front(svg, colour):
 # --- the whole portrait -----------------------------------------------------------------
 
 
+# How far the head sinks into the shoulders in each age look: a slight stoop with the years.
+STOOP = (0, 0, 5)
+
+
 def portrait(p, age):
     """The SVG text of one age look (0 young, 1 middle, 2 older)."""
     svg = Svg(SIZE, f"{p.stem}, age look {age + 1} of 3; generated by tools/art/portraits.py")
     hair = hair_colour(p.hair, age)
+    outfit = p.outfits[age]
     back, over, front, hides_ears = HAIR_STYLES[p.styles[age]]
-    if p.headscarf:
+    scarf = p.headscarf[age]
+    if scarf:
         back = over = front = None
         hides_ears = True
+    # Hair, ears, beard and hats are drawn for a head 100 units wide and stretched to fit.
+    fit, dy = (face.cheek_x(p.head) - CENTRE) / 50, STOOP[age]
     svg.circle(CENTRE, CENTRE, CENTRE, p.background)
-    draw_hair(svg, back, hair)
-    draw_body(svg, p)
-    if p.headscarf:
-        draw_headscarf_back(svg, p.headscarf)
+    with svg.head(fit, dy):
+        draw_hair(svg, back, hair)
+    draw_body(svg, p, outfit)
+    if scarf:
+        draw_headscarf_back(svg, scarf)
     else:
-        svg.shape(NECK, p.skin)
-        svg.shape(CHIN_SHADOW, shade(p.skin, 0.84))
-        draw_neckline(svg, p)
-    if p.necklace:
-        draw_necklace(svg, p.necklace)
-    draw_hair(svg, over, hair)
-    if not hides_ears:
-        draw_ears(svg, p)
-    svg.shape(HEAD, p.skin)
-    draw_beard(svg, p.beards[age], hair)
-    draw_face(svg, p, age, shade(hair, 0.8 if age < 2 else 0.72))
-    draw_mouth(svg, p, bearded=p.beards[age] is not None)
-    draw_hair(svg, front, hair)
-    if p.headscarf:
-        draw_headscarf_front(svg, p.headscarf)
-    if p.earrings and not hides_ears:
-        draw_earrings(svg, p)
-    if p.hat:
-        draw_hard_hat(svg, p.hat)
+        with svg.head(1, dy):
+            svg.shape(NECK, p.skin)
+            svg.shape(CHIN_SHADOW, shade(p.skin, 0.84))
+        draw_neckline(svg, p, outfit)
+    if p.necklace[age]:
+        draw_necklace(svg, p.necklace[age])
+    with svg.head(fit, dy):
+        draw_hair(svg, over, hair)
+        if not hides_ears:
+            draw_ears(svg, p)
+    with svg.head(1, dy):
+        svg.shape(face.head_path(p.head), p.skin)
+    with svg.head(fit, dy):
+        face.draw_beard(svg, p.beards[age], hair)
+    with svg.head(1, dy):
+        face.draw_face(svg, p, age, shade(hair, 0.8 if age < 2 else 0.86))
+        face.draw_mouth(svg, p, bearded=p.beards[age] is not None)
+    with svg.head(fit, dy):
+        draw_hair(svg, front, hair)
+        if age == 0 and not scarf:  # young hair has a gloss
+            svg.line("M108 56 Q120 49 136 49", "#FFFFFF", 5, opacity="0.28")
+        if age == 1 and not scarf:
+            draw_temples(svg, mix(hair, GREY_OLD, 0.75))
+        if scarf:
+            draw_headscarf_front(svg, scarf)
+        if p.earrings and not hides_ears:
+            draw_earrings(svg, p)
+        if p.pencil:
+            draw_pencil(svg)
+        if p.flower and age < 2:
+            draw_flower(svg, p.flower)
+        if p.hat:
+            draw_hard_hat(svg, p.hat)
     if p.glasses[age]:
-        draw_glasses(svg, p.glasses[age], p.frames)
+        with svg.head(1, dy):
+            face.draw_glasses(svg, p, p.glasses[age])
     return svg.text()
 
 
@@ -657,82 +465,128 @@ HAIR = {
     "blonde": "#E0BC60", "ginger": "#C8642C", "auburn": "#8E3B24",
 }
 
+O = Outfit
+WHITE = "#FFFFFF"
+
+# Each person keeps their face, skin and manner for life; with the years their hair
+# greys and thins, lines come, they dress up (from tees and hoodies to shirts, ties and
+# cardigans) and many take to glasses.
 TEACHERS = [
-    Person("teacher_m1", 0, SKIN["fair"], HAIR["brown"], ("side_part", "side_part", "receding"),
-           Outfit("vsweater", "#5B7FD4"), "#FFE3D6",
-           glasses=(None, None, "square"), brows="straight"),
+    # the keen young maths teacher who grows into the department's steady hand
+    Person("teacher_m1", 0, SKIN["fair"], HAIR["brown"], ("quiff", "side_part", "receding"),
+           (O("hoodie", "#5B7FD4", WHITE), O("shirt", "#CFE3F7", accent="#2F4A7A"),
+            O("vsweater", "#8E3B46", WHITE, "#2F4A7A")), "#FFE3D6",
+           head="oval", eyes="wide", brows="raised", glasses=(None, "square", "reading"),
+           pencil=True),
+    # the jolly one whose laugh carries down the corridor
     Person("teacher_m2", 0, SKIN["dark"], HAIR["black"], both_ages("curly"),
-           Outfit("cardigan", "#3E8E6A", "#F4E9D8"), "#DDEEFF",
-           beards=(None, "full", "full"), glasses=(None, None, "round"), frames="#E8B04A",
-           brows="bold", nose="button", mouth="grin"),
-    Person("teacher_m3", 0, SKIN["light"], HAIR["black"], both_ages("fringe"),
-           Outfit("tee", "#F2B134"), "#E2F5DC",
-           glasses=both_ages("round"), frames="#C0392B", brows="straight", nose="button"),
+           (O("tee", "#F28C38"), O("cardigan", "#3E8E6A", "#F4E9D8"),
+            O("cardigan", "#8A6A4A", WHITE, "#3E8E6A", collar=True)), "#DDEEFF",
+           head="wide", eyes="happy", eye_dx=21, brows="bold", nose="wide", mouth="laugh",
+           beards=(None, "full", "full"), glasses=(None, None, "round"), frames="#E8B04A"),
+    # the science buff, never without his red glasses
+    Person("teacher_m3", 0, SKIN["light"], HAIR["black"], ("fringe", "fringe", "receding"),
+           (O("tee", "#F2B134"), O("polo", "#2FA3A3"), O("vsweater", "#6B7A3A", WHITE)),
+           "#E2F5DC", head="long", eye_dx=17, brows="straight", nose="small", mouth="open",
+           glasses=both_ages("round"), frames="#C0392B"),
+    # the strict sports coach
     Person("teacher_m4", 0, SKIN["tan"], HAIR["black"], ("quiff", "short", "receding"),
-           Outfit("polo", "#A23B4B"), "#E9E3FF",
-           beards=both_ages("moustache"), glasses=(None, None, "square"), brows="bold",
-           nose="long"),
-    Person("teacher_m5", 0, SKIN["porcelain"], HAIR["ginger"], both_ages("short"),
-           Outfit("shirt", "#BFE3F2"), "#FFF3C4",
-           beards=("stubble", "full", "full"), brows="raised", nose="button",
-           bowtie="#E04848", freckles=True),
-    Person("teacher_m6", 0, SKIN["brown"], HAIR["black"], ("buzz", "buzz", "bald"),
-           Outfit("turtleneck", "#7E5BC2"), "#FFE0EC",
-           beards=(None, "goatee", "goatee"), glasses=(None, "square", "square"),
-           brows="straight", mouth="grin"),
-    Person("teacher_f1", 1, SKIN["porcelain"], HAIR["blonde"], both_ages("long"),
-           Outfit("blouse", "#F08FB0"), "#D9F2EE",
+           (O("polo", "#A23B4B"), O("shirt", WHITE, accent="#A23B4B"),
+            O("cardigan", "#6E7480", WHITE, "#A23B4B", collar=True)), "#E9E3FF",
+           head="square", eyes="almond", eye_dx=18, brows="stern", nose="long", mouth="calm",
+           beards=both_ages("moustache"), glasses=(None, None, "square")),
+    # the bow-tied chemist
+    Person("teacher_m5", 0, SKIN["porcelain"], HAIR["ginger"], ("quiff", "short", "receding"),
+           (O("shirt", "#BFE3F2"), O("vsweater", "#E0A63A", WHITE), O("cardigan", "#4E7A5A", collar=True)),
+           "#FFF3C4", head="heart", eyes="wide", brows="raised", nose="button", mouth="toothy",
+           beards=("stubble", "full", "full"), bowtie="#E04848", freckles=True,
            glasses=(None, None, "round"), frames="#8A5A2B"),
-    Person("teacher_f2", 1, SKIN["deep"], HAIR["black"], both_ages("afro"),
-           Outfit("tee", "#F5C242"), "#EDE4FF",
-           glasses=(None, "square", "square"), frames="#FF7A59", brows="raised", nose="button",
-           mouth="grin"),
-    Person("teacher_f3", 1, SKIN["light"], HAIR["black"], both_ages("bob"),
-           Outfit("cardigan", "#2FA3A3"), "#FFE6E0",
-           glasses=(None, None, "round"), frames="#4C8BF5", brows="straight"),
+    # the laid-back art teacher
+    Person("teacher_m6", 0, SKIN["brown"], HAIR["black"], ("buzz", "buzz", "bald"),
+           (O("hoodie", "#7E5BC2", "#F5C242"), O("turtleneck", "#4A3A6A"),
+            O("vsweater", "#2E6B6B", WHITE)), "#FFE0EC",
+           eyes="sleepy", brows="straight", mouth="smirk",
+           beards=(None, "goatee", "goatee"), glasses=(None, "square", "square")),
+    # the gentle literature teacher
+    Person("teacher_f1", 1, SKIN["porcelain"], HAIR["blonde"], ("long", "bob", "bun"),
+           (O("tee", "#F08FB0"), O("blouse", "#4FB3A5"), O("cardigan", "#A68BC9", "#F6EEDF")),
+           "#D9F2EE", head="oval", eyes="almond", brows="thin", nose="small", lips="#D0607A",
+           glasses=(None, None, "reading"), frames="#8A5A2B", necklace=("", "", "#FFFFFF"),
+           flower="#F7A8C4"),
+    # the music teacher, all energy
+    Person("teacher_f2", 1, SKIN["deep"], HAIR["black"], ("afro", "afro", "bun"),
+           (O("tee", "#F5C242"), O("blouse", "#C2408A"), O("cardigan", "#2FA3A3", "#F4E9D8")),
+           "#EDE4FF", eyes="wide", brows="raised", nose="wide", mouth="laugh",
+           glasses=(None, "square", "square"), frames="#FF7A59", earrings="hoop"),
+    # the precise history teacher
+    Person("teacher_f3", 1, SKIN["light"], HAIR["black"], ("bob", "bob", "bun"),
+           (O("turtleneck", "#E0A63A"), O("cardigan", "#2FA3A3"), O("cardigan", "#7A3E6E")),
+           "#FFE6E0", head="square", eye_dx=17, eyes="dot", brows="straight", nose="small",
+           mouth="smirk", glasses=(None, "round", "round"), frames="#4C8BF5", mole=True),
+    # the cheerful geography teacher; her scarf changes with the years
     Person("teacher_f4", 1, SKIN["golden"], HAIR["dark_brown"], both_ages("bun"),
-           Outfit("blouse", "#F29E4C"), "#FFF1C9",
-           glasses=(None, None, "square"), nose="button", headscarf="#3F6FB5"),
-    Person("teacher_f5", 1, SKIN["medium"], HAIR["dark_brown"], both_ages("bun"),
-           Outfit("blouse", "#E05A4F"), "#DDEBFF",
-           glasses=(None, "round", "round"), frames="#7A3E6E", nose="long", mouth="grin",
-           earrings="hoop", necklace="#FFFFFF"),
-    Person("teacher_f6", 1, SKIN["golden"], HAIR["auburn"], both_ages("ponytail"),
-           Outfit("shirt", "#7CC576"), "#F3E2FF",
-           glasses=(None, None, "square"), brows="raised", earrings="stud"),
+           (O("blouse", "#F29E4C"), O("blouse", "#E8D8B8"), O("cardigan", "#6B4C8A")),
+           "#FFF1C9", head="heart", eyes="happy", nose="button", mouth="grin",
+           glasses=(None, "reading", "square"),
+           headscarf=("#3F6FB5", "#2E8B7A", "#8A5A9A")),
+    # the caring form tutor
+    Person("teacher_f5", 1, SKIN["medium"], HAIR["dark_brown"], ("ponytail", "bun", "bun"),
+           (O("tee", "#E05A4F"), O("blouse", "#B53A5A"), O("cardigan", "#D9A23A", "#FFF6E8")),
+           "#DDEBFF", eyes="oval", eye_dx=20, nose="long", mouth="grin", earrings="hoop",
+           necklace=both_ages("#FFFFFF"), glasses=(None, "round", "round"), frames="#7A3E6E"),
+    # the sporty biology teacher
+    Person("teacher_f6", 1, SKIN["golden"], HAIR["auburn"], ("ponytail", "ponytail", "bob"),
+           (O("hoodie", "#7CC576", WHITE), O("shirt", "#4FA3C8"), O("cardigan", "#3A5A8A")),
+           "#F3E2FF", head="long", eye_dx=17.5, eye_y=112, brows="raised", nose="pointed", mouth="smirk",
+           earrings="stud", glasses=(None, None, "reading")),
 ]
 
 # The principals share a gold background; the blazer, tie or lanyard mark the office.
 PRINCIPAL_MALE = Person(
-    "principal_m", 0, SKIN["medium"], HAIR["dark_brown"], both_ages("side_part"),
-    Outfit("blazer", "#2F4A7A", "#FFFFFF", "#D84545"), "#FFEDB8",
-    glasses=(None, "square", "square"), brows="straight", nose="long")
+    "principal_m", 0, SKIN["medium"], HAIR["dark_brown"], ("side_part", "side_part", "receding"),
+    (O("blazer", "#2F4A7A", WHITE, "#D84545"), O("blazer", "#3A3F4A", WHITE, "#E0A63A"),
+     O("blazer", "#6E7480", "#EAF0F8", "#2F4A7A")), "#FFEDB8",
+    head="square", eyes="almond", brows="bold", nose="long", mouth="smile",
+    beards=(None, None, "moustache"), glasses=(None, "square", "square"))
 PRINCIPAL_FEMALE = Person(
-    "principal_f", 1, SKIN["brown"], HAIR["dark_brown"], both_ages("curls"),
-    Outfit("blazer", "#7A3E6E", "#FFF6E8", "#4C8BF5"), "#FFEDB8",
-    glasses=(None, "square", "square"), frames="#7A3E6E")
+    "principal_f", 1, SKIN["brown"], HAIR["dark_brown"], ("curls", "curls", "bob"),
+    (O("blazer", "#7A3E6E", "#FFF6E8", "#4C8BF5"), O("blazer", "#2F4A7A", WHITE, "#E04848"),
+     O("blazer", "#8E3B46", "#FFF6E8", "#E0A63A")), "#FFEDB8",
+    head="oval", eyes="wide", eye_dx=18, eye_y=116, nose="wide", mouth="toothy", lips="#A8344E",
+    glasses=(None, "square", "reading"), frames="#7A3E6E", earrings="stud")
 
+# Builders keep the hard hat and the vest or bib; under it a tee gives way to work shirts.
 BUILDERS = [
     Person("builder_m1", 0, SKIN["fair"], HAIR["light_brown"], both_ages("short"),
-           Outfit("hivis", "#FF8A1F", "#3A4A6B"), "#DDEEFF",
-           beards=("stubble", "full", "full"), brows="bold", nose="button", hat="#F7C51E"),
+           (O("hivis", "#FF8A1F", "#4C8BF5"), O("hivis", "#FF8A1F", "#3A4A6B", collar=True),
+            O("hivis", "#FF8A1F", "#8A8F98", collar=True)), "#DDEEFF",
+           head="wide", eye_dx=21, brows="bold", nose="button", mouth="grin", hat="#F7C51E",
+           beards=("stubble", "full", "full"), glasses=(None, None, "reading")),
     Person("builder_m2", 0, SKIN["dark"], HAIR["black"], both_ages("buzz"),
-           Outfit("overalls", "#3F6FB0", "#D64541"), "#FFF1C2",
-           beards=(None, "goatee", "full"), brows="straight", mouth="grin", hat="#F4F4F4"),
+           (O("overalls", "#3F6FB0", "#D64541"), O("overalls", "#3F6FB0", "#2E8B57", collar=True),
+            O("overalls", "#3F6FB0", "#E8E8E8", collar=True)), "#FFF1C2",
+           eyes="wink", brows="straight", nose="wide", mouth="grin", hat="#F4F4F4",
+           beards=(None, "goatee", "full"), glasses=(None, None, "square")),
     Person("builder_m3", 0, SKIN["golden"], HAIR["black"], both_ages("short"),
-           Outfit("hivis", "#C6DD3A", "#5B6472"), "#FFE0E0",
-           beards=both_ages("moustache"), glasses=(None, None, "square"), brows="bold",
-           nose="long", hat="#F28C28"),
-    Person("builder_f1", 1, SKIN["medium"], HAIR["dark_brown"], both_ages("ponytail"),
-           Outfit("hivis", "#FF8A1F", "#2E3440"), "#E0F4DC",
-           brows="raised", nose="long", hat="#F7C51E"),
+           (O("hivis", "#C6DD3A", "#D64541"), O("hivis", "#C6DD3A", "#5B6472", collar=True),
+            O("hivis", "#C6DD3A", "#B8B8B8", collar=True)), "#FFE0E0",
+           head="long", eyes="sleepy", brows="stern", nose="long", mouth="calm",
+           beards=both_ages("moustache"), glasses=(None, "square", "reading"), hat="#F28C28"),
+    Person("builder_f1", 1, SKIN["medium"], HAIR["dark_brown"], ("ponytail", "ponytail", "bob"),
+           (O("hivis", "#FF8A1F", "#7E5BC2"), O("hivis", "#FF8A1F", "#2E3440", collar=True),
+            O("hivis", "#FF8A1F", "#9AA0A8", collar=True)), "#E0F4DC",
+           head="oval", eyes="almond", brows="raised", nose="small", mouth="smirk",
+           hat="#F7C51E", glasses=(None, None, "reading")),
     Person("builder_f2", 1, SKIN["porcelain"], HAIR["ginger"], both_ages("braids"),
-           Outfit("overalls", "#5B7FB8", "#F5C242"), "#FFE6F0",
-           glasses=(None, None, "round"), nose="button", mouth="grin", freckles=True,
-           hat="#3D7DD8"),
-    Person("builder_f3", 1, SKIN["deep"], HAIR["black"], both_ages("locs"),
-           Outfit("hivis", "#C6DD3A", "#33415C"), "#E8E4FF",
-           brows="straight", hat="#E85D3A"),
+           (O("overalls", "#5B7FB8", "#F5C242"), O("overalls", "#5B7FB8", "#E05A4F", collar=True),
+            O("overalls", "#5B7FB8", "#E8E8E8", collar=True)), "#FFE6F0",
+           head="heart", eyes="wide", nose="button", mouth="toothy", freckles=True,
+           glasses=(None, None, "round"), hat="#3D7DD8"),
+    Person("builder_f3", 1, SKIN["deep"], HAIR["black"], ("locs", "locs", "bob"),
+           (O("hivis", "#C6DD3A", "#E05A4F"), O("hivis", "#C6DD3A", "#33415C", collar=True),
+            O("hivis", "#C6DD3A", "#A0A6B0", collar=True)), "#E8E4FF",
+           head="square", brows="straight", nose="wide", hat="#E85D3A",
+           glasses=(None, "square", "square"), frames="#F5C242"),
 ]
 
 
