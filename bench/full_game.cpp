@@ -97,7 +97,8 @@ public:
         if (!onDisk) return;
         dir_ = std::filesystem::temp_directory_path() / ("school-full-game-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
-        auto opened = engine::SqlitePreferenceStore::Open(dir_ / "progress.db");
+        // As the game opens it: writes batched, committed once a frame.
+        auto opened = engine::SqlitePreferenceStore::Open(dir_ / "progress.db", {.batchWrites = true});
         if (!opened) return;
         file_ = std::move(opened.store);
         bench::CopyEntries(Game().Store().Entries(), *file_);
@@ -110,6 +111,10 @@ public:
         std::filesystem::remove_all(dir_);
     }
     bool Failed(bool onDisk) const { return onDisk && !file_; }
+    // The end of the frame that saved.
+    void Commit() {
+        if (file_) file_->Commit();
+    }
 
 private:
     std::filesystem::path dir_;
@@ -124,9 +129,17 @@ void BM_FullGameSave(benchmark::State& state) {
     auto& screen = *game::Finder::gameplayScreenHandler;
     const game::DateS date = game::DBRepo::GetSavedDate().value_or(game::DateS{1, 1, 1});
     for (auto _ : state) {
+        // The store skips a record written again unchanged: each save here changes all three.
+        state.PauseTiming();
+        game::CharacterDataListExtensions::Text("");
+        game::BuildingDataListExtensions::Text("");
+        game::DateSaveExtensions::Text("");
+        store.Commit();
+        state.ResumeTiming();
         game::DBRepo::SaveCharacterListData(screen.teacherManager->inGameTeachers);
         game::DBRepo::SaveBuildingListData(screen.mapManager->buildingDatas);
         game::DBRepo::SaveDate(date);
+        store.Commit();
     }
     state.counters["bytes"] = double(game::CharacterDataListExtensions::Text().size() +
                                      game::BuildingDataListExtensions::Text().size());

@@ -12,6 +12,7 @@
 #include "apps/school/startup/DataFolder.h"
 #include "apps/school/startup/OpenStore.h"
 #include "apps/school/startup/OutputFile.h"
+#include "apps/school/startup/StoreCommit.h"
 #include "apps/school/startup/StoreLock.h"
 #include "engine/backend/headless/HeadlessApp.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -48,18 +49,26 @@ protected:
     }
 };
 
+// The pieces a run needs beside its options.
+struct Run {
+    app::autoplay::Autoplay* bot;
+    engine::SqlitePreferenceStore* store;
+};
+
 // Registers the build's scenes (the cheat scene only in a developer's run) and builds
-// the one asked for, with the bot beside it when it plays.
-std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options, app::autoplay::Autoplay* bot) {
+// the one asked for, with the bot beside it when it plays; the store's writes are
+// committed at the end of every frame.
+std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options, Run run) {
     const bool sample = options.scene == app::kHierarchySampleScene;
-    return [sample, developer = options.developer, bot](engine::Runtime& runtime) {
+    return [sample, developer = options.developer, bot = run.bot, store = run.store](engine::Runtime& runtime) {
+        runtime.System<app::StoreCommit>().Attach(store);
         game::RegisterScenes(runtime, developer);
         (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
         if (bot) bot->Attach(runtime);
     };
 }
 
-int RunHeadless(const app::Options& options, app::autoplay::Autoplay* bot) {
+int RunHeadless(const app::Options& options, Run run) {
     engine::NullVibrator vibrator;
     LogBrowser browser;
     engine::BasicAppInfo appInfo(kVersion);
@@ -69,7 +78,7 @@ int RunHeadless(const app::Options& options, app::autoplay::Autoplay* bot) {
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
     engine::HeadlessApp headless;
-    SceneLoader(options, bot)(headless.GetRuntime());
+    SceneLoader(options, run)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);
     } else {
@@ -80,7 +89,7 @@ int RunHeadless(const app::Options& options, app::autoplay::Autoplay* bot) {
     return 0;
 }
 
-int RunWindow(const app::Options& options, app::autoplay::Autoplay* bot) {
+int RunWindow(const app::Options& options, Run run) {
     engine::SdlOptions sdl;
     sdl.title = kGameName;
     sdl.softwareRenderer = options.renderer == "software";
@@ -90,7 +99,7 @@ int RunWindow(const app::Options& options, app::autoplay::Autoplay* bot) {
     // The game opens on its maker's splash, whose first frame is its plain panel: the
     // window shows that colour at once, while the scene is built.
     if (options.scene != app::kHierarchySampleScene) sdl.startColor = game::style::panelColor;
-    return engine::RunSdl(sdl, SceneLoader(options, bot));
+    return engine::RunSdl(sdl, SceneLoader(options, run));
 }
 
 }  // namespace
@@ -158,7 +167,8 @@ int main(int argc, char** argv) {
     engine::Services::InstallPrefs(store.get());
     engine::Services::InstallSdk(&sdk);
 
-    int code = options.headless ? RunHeadless(options, bot.get()) : RunWindow(options, bot.get());
+    const Run run{bot.get(), store.get()};
+    int code = options.headless ? RunHeadless(options, run) : RunWindow(options, run);
     if (bot && !options.report.empty()) {
         std::string reportError;
         if (!bot->WriteReport(options.report, reportError)) {

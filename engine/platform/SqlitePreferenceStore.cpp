@@ -141,6 +141,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::filesystem::path 
     : db_(db), path_(std::move(path)), options_(options) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Commit();
     if (!waiting_.empty() && !RetryWaitingWrites()) {
         std::string keys;
         for (const auto& key : waiting_) keys += (keys.empty() ? "" : ", ") + Excerpt(key, 40);
@@ -330,6 +331,10 @@ int SqlitePreferenceStore::WriteKey(const std::string& key) {
 
 void SqlitePreferenceStore::Store(std::string_view key) {
     if (options_.killAtWrite != 0 && ++writes_ == options_.killAtWrite) ::raise(SIGKILL);
+    if (options_.batchWrites) {
+        batch_.emplace(key);
+        return;
+    }
     if (waiting_.empty()) {
         std::string name(key);
         int code = WriteKey(name);
@@ -339,10 +344,50 @@ void SqlitePreferenceStore::Store(std::string_view key) {
         return;
     }
     waiting_.emplace(key);
+    RetryWhenDue();
+}
+
+void SqlitePreferenceStore::RetryWhenDue() {
     if (std::chrono::steady_clock::now() >= nextRetry_)
         Retry(false);
     else
         PublishWaiting();
+}
+
+void SqlitePreferenceStore::Commit() {
+    if (batch_.empty()) return;
+    if (waiting_.empty()) {
+        std::string failedKey;
+        int code = WriteKeys(batch_, failedKey);
+        if (code == SQLITE_OK) {
+            batch_.clear();
+            return;
+        }
+        waiting_.swap(batch_);
+        RecordFailure(code, failedKey.empty() ? *waiting_.begin() : failedKey);
+        return;
+    }
+    // Written with the refused ones, in their transaction, so that the file never holds a
+    // later write without an earlier one.
+    waiting_.merge(batch_);
+    batch_.clear();
+    RetryWhenDue();
+}
+
+int SqlitePreferenceStore::WriteKeys(const Keys& keys, std::string& failedKey) {
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return code;
+    for (const auto& key : keys) {
+        code = WriteKey(key);
+        if (code != SQLITE_OK) {
+            failedKey = key;
+            break;
+        }
+    }
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
 }
 
 void SqlitePreferenceStore::RecordFailure(int code, std::string_view key) {
@@ -369,20 +414,8 @@ bool SqlitePreferenceStore::Retry(bool wait) {
     // A try made on the way of a game write does not stall the frame for another
     // program's lock: it is tried again soon anyway.
     if (!wait) sqlite3_busy_timeout(db_, 0);
-    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     std::string failedKey;
-    if (code == SQLITE_OK) {
-        for (const auto& key : waiting_) {
-            code = WriteKey(key);
-            if (code != SQLITE_OK) {
-                failedKey = key;
-                break;
-            }
-        }
-        if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK && !sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    int code = WriteKeys(waiting_, failedKey);
     if (!wait) sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
     if (code != SQLITE_OK) {
         RecordFailure(code, failedKey.empty() ? *waiting_.begin() : failedKey);
@@ -398,14 +431,24 @@ bool SqlitePreferenceStore::Retry(bool wait) {
     return true;
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
-    values_.insert_or_assign(std::string(key), Value(std::int64_t(value)));
+void SqlitePreferenceStore::Assign(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else {
+        // The game writes some values again unchanged (its cash, every second per teacher).
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
     Store(key);
 }
 
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Assign(key, Value(std::int64_t(value)));
+}
+
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), Value(std::string(value)));
-    Store(key);
+    Assign(key, Value(std::string(value)));
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
@@ -416,6 +459,7 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void SqlitePreferenceStore::Flush() {
+    Commit();
     if (!RetryWaitingWrites()) return;  // the journal holds nothing more to sync yet
     int code =
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

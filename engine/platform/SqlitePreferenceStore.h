@@ -1,10 +1,13 @@
 #pragma once
 // The preference store on disk: one SQLite database file.
 //
-// Every write is its own committed transaction in a WAL journal with synchronous=NORMAL:
-// a write that returned survives the program being killed at any moment, and Flush (a
-// checkpoint, which syncs the file) makes it survive a power loss too. Keys and values
-// are always bound as statement parameters.
+// Every write is committed in a WAL journal with synchronous=NORMAL: a write that returned
+// survives the program being killed at any moment, and Flush (a checkpoint, which syncs
+// the file) makes it survive a power loss too. With batched writes a write waits in
+// memory until the next Commit, which stores every write since the last one in one
+// transaction: a kill loses the writes since the last Commit, never part of them. A write
+// of the value the key holds already is no write. Keys and values are always bound as
+// statement parameters.
 //
 // The whole table is read when the file is opened and kept in memory, so a read never
 // fails later. A write the disk refuses (full, read-only, in use, I/O error) is kept:
@@ -56,6 +59,9 @@ public:
         // SIGKILL on its n-th write (set, delete or retried batch), before that write
         // reaches the disk, as a crash between two of the game's writes would.
         std::uint64_t killAtWrite = 0;
+        // Writes wait for Commit (the game commits at the end of each frame) instead of
+        // being committed one by one.
+        bool batchWrites = false;
     };
 
     // Opens or creates the file (and its missing parent folders). A failure is also logged.
@@ -73,8 +79,12 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
-    // Also tries the waiting writes first, whatever the retry interval.
+    // Commits first, and tries the waiting writes, whatever the retry interval.
     void Flush() override;
+
+    // Stores the batched writes since the last commit in one transaction; one the disk
+    // refuses waits as any refused write does.
+    void Commit();
 
     // Writes the waiting keys now; true when none is left waiting.
     bool RetryWaitingWrites();
@@ -84,7 +94,10 @@ public:
 private:
     // A value of another kind than the two the store writes (a real, a blob, a null):
     // the key exists but reads as the caller's default.
-    struct Foreign {};
+    struct Foreign {
+        bool operator==(const Foreign&) const = default;
+    };
+    using Keys = std::set<std::string, std::less<>>;
     using Value = std::variant<std::int64_t, std::string, Foreign>;
 
     SqlitePreferenceStore(sqlite3* db, std::filesystem::path path, const Options& options);
@@ -94,10 +107,17 @@ private:
     int ReadAll();
     // Writes one key's value as it is now in memory (absent: deletes it).
     int WriteKey(const std::string& key);
-    // The write path of every setter: the new value is in values_ already.
+    // Writes the keys in one transaction; an SQLite result code, `failedKey` naming the
+    // key whose write failed, if one did.
+    int WriteKeys(const Keys& keys, std::string& failedKey);
+    // The path of both setters: a value the key does not hold yet is kept and stored.
+    void Assign(std::string_view key, Value value);
+    // The write path of every change: the new value is in values_ already.
     void Store(std::string_view key);
     // `wait`: whether another program's lock is waited for, as by any statement.
     bool Retry(bool wait);
+    // Retries at once when the retry interval has passed; else updates the status.
+    void RetryWhenDue();
     void RecordFailure(int code, std::string_view key);
     void PublishWaiting();
     std::string Describe(int code) const;
@@ -108,8 +128,10 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
-    // Keys whose value in memory the disk does not have yet.
-    std::set<std::string, std::less<>> waiting_;
+    // Keys whose value in memory the disk refused so far.
+    Keys waiting_;
+    // Batched keys written since the last commit.
+    Keys batch_;
     std::chrono::steady_clock::time_point nextRetry_{};
     std::uint64_t writes_ = 0;
 };

@@ -64,8 +64,9 @@ protected:
     fs::path file = folder / app::kStoreFile;
     test::FaultyFiles disk;
     engine::ScopedServices services;
+    // Batched as the game opens it; `play` ends as a frame does, with a commit.
     app::StoreOpenOptions quick{std::chrono::milliseconds(0),
-                                {.busyTimeoutMs = 0, .retryInterval = {}}};
+                                {.busyTimeoutMs = 0, .retryInterval = {}, .batchWrites = true}};
     std::unique_ptr<app::StoreLock> lock;
     app::StartFailure failure;
 
@@ -73,7 +74,7 @@ protected:
     void SetUp() override { engine::Log::SetStderrEnabled(false); }
     void TearDown() override { engine::Log::SetStderrEnabled(true); }
 
-    std::unique_ptr<engine::PreferenceStore> Start() {
+    std::unique_ptr<engine::SqlitePreferenceStore> Start() {
         failure = {};
         lock.reset();
         if (!app::PrepareDataFolder(folder, failure)) return nullptr;
@@ -83,7 +84,7 @@ protected:
         if (store) engine::Services::InstallPrefs(store.get());
         return store;
     }
-    void Stop(std::unique_ptr<engine::PreferenceStore>& store) {
+    void Stop(std::unique_ptr<engine::SqlitePreferenceStore>& store) {
         engine::Services::InstallPrefs(&services.Prefs());
         store.reset();
         lock.reset();
@@ -124,6 +125,7 @@ protected:
         int failing = 0;
         store->SubscribeWriteStatus([&](const engine::WriteStatus& s) { failing += s.failing; });
         play();
+        store->Commit();
         const bool refused = store->GetWriteStatus().failing;
         disk.Clear();
         Stop(store);

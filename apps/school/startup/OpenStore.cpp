@@ -81,12 +81,13 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
 
 StoreOpenOptions StoreOptionsFromEnvironment() {
     StoreOpenOptions options;
+    options.store.batchWrites = true;
     if (const char* n = std::getenv("SCHOOL_KILL_AT_WRITE")) options.store.killAtWrite = std::strtoull(n, nullptr, 10);
     return options;
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenStore(StoreLock& lock, const StoreOpenOptions& options,
-                                                   StartFailure& failure) {
+std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(StoreLock& lock, const StoreOpenOptions& options,
+                                                         StartFailure& failure) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + options.busyWait;
     const std::string untouched = ". The file is left as it was";

@@ -22,14 +22,15 @@ struct StoreOpenOptions {
     engine::SqlitePreferenceStore::Options store;
 };
 
-// The defaults, but for the crash tests' hook: SCHOOL_KILL_AT_WRITE=N in the environment
-// makes the game kill itself on its N-th store write (never set in play).
+// The game's options: batched writes, which the frame loop commits (StoreCommit), and the
+// crash tests' hook: SCHOOL_KILL_AT_WRITE=N in the environment makes the game kill itself
+// on its N-th store write (never set in play).
 StoreOpenOptions StoreOptionsFromEnvironment();
 
 // Empty, with `failure` set, when the game cannot start on the store.
-std::unique_ptr<engine::PreferenceStore> OpenStore(StoreLock& lock,
-                                                   const StoreOpenOptions& options,
-                                                   StartFailure& failure);
+std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(StoreLock& lock,
+                                                         const StoreOpenOptions& options,
+                                                         StartFailure& failure);
 
 // Moves `file` and its journal files to the first free name `file.unreadable-<time>`,
 // `...-2`, ...; nothing already there is ever replaced. Returns the new name, or empty

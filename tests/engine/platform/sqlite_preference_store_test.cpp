@@ -78,7 +78,53 @@ TEST(SqlitePreferenceStore, FlushPutsEveryWriteIntoTheMainFile) {
     EXPECT_EQ(copy->GetInt("Phase_Key"), 6);
 }
 
-TEST(SqlitePreferenceStore, AKilledWriterLosesNoReportedWrite) {
+// What another connection reads of a key: its value as text, or "absent".
+std::string StoredValue(const std::filesystem::path& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value = "absent";
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(SqlitePreferenceStore, BatchedWritesReachTheFileAtCommitFlushAndClose) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    {
+        auto opened = SqlitePreferenceStore::Open(path, {.batchWrites = true});
+        ASSERT_TRUE(opened) << opened.error;
+        auto& store = *opened.store;
+        store.SetString("_CASH", "10");
+        store.SetInt("gone", 1);
+        EXPECT_EQ(store.GetString("_CASH"), "10");  // read back before it is stored
+        EXPECT_EQ(StoredValue(path, "_CASH"), "absent");
+        store.Commit();
+        EXPECT_EQ(StoredValue(path, "_CASH"), "10");
+        EXPECT_EQ(StoredValue(path, "gone"), "1");
+
+        store.SetString("_CASH", "20");
+        store.DeleteKey("gone");
+        store.Flush();
+        EXPECT_EQ(StoredValue(path, "_CASH"), "20");
+        EXPECT_EQ(StoredValue(path, "gone"), "absent");
+
+        store.SetInt("Phase_Key", 3);
+    }
+    EXPECT_EQ(StoredValue(path, "Phase_Key"), "3");
+}
+
+// Each round writes two keys; a batched writer commits them before it reports the round.
+class KilledWriterTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledWriterTest, LosesNoReportedWrite) {
+    const bool batched = GetParam();
     test::TempDir dir;
     const auto path = dir / "prefs.db";
     const std::string page(3000, 'r');  // each text spans pages of its own
@@ -90,11 +136,12 @@ TEST(SqlitePreferenceStore, AKilledWriterLosesNoReportedWrite) {
     if (child == 0) {
         close(pipeEnds[0]);
         engine::Log::SetStderrEnabled(false);
-        auto opened = SqlitePreferenceStore::Open(path);
+        auto opened = SqlitePreferenceStore::Open(path, {.batchWrites = batched});
         if (!opened) _exit(2);
         for (int i = 0; i < 1000000; ++i) {
             opened.store->SetInt("k" + std::to_string(i), i);
             opened.store->SetString("s" + std::to_string(i), page + std::to_string(i));
+            opened.store->Commit();
             if (write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(3);
         }
         _exit(0);
@@ -119,10 +166,19 @@ TEST(SqlitePreferenceStore, AKilledWriterLosesNoReportedWrite) {
         ASSERT_EQ(store->GetInt("k" + std::to_string(n), -1), n);
         ASSERT_EQ(store->GetString("s" + std::to_string(n)), page + std::to_string(n));
     }
+    // A batch is stored whole or not at all, also the one the kill fell in.
+    if (batched) {
+        for (int n = reported.back() + 1; store->HasKey("k" + std::to_string(n)); ++n)
+            ASSERT_TRUE(store->HasKey("s" + std::to_string(n))) << "round " << n << " stored in part";
+    }
     // The store is still writable after the recovery.
     store->SetInt("after", 1);
     EXPECT_EQ(store->GetInt("after"), 1);
 }
+INSTANTIATE_TEST_SUITE_P(SqlitePreferenceStore, KilledWriterTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& round) {
+                             return round.param ? "Batched" : "OneByOne";
+                         });
 
 TEST(SqlitePreferenceStore, ForeignValuesReadAsDefaults) {
     test::TempDir dir;
@@ -354,6 +410,45 @@ TEST_F(KeptWritesTest, AFullDiskKeepsTheNewestValueOfEveryKeyUntilItHasRoom) {
     EXPECT_EQ(back->GetInt("SEQUENCE_NUMBER"), 50);
     EXPECT_EQ(back->GetInt("Phase_Key"), 2);
     EXPECT_FALSE(back->HasKey("gone"));
+}
+
+TEST_F(KeptWritesTest, AValueWrittenAgainUnchangedIsNoWrite) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->SetString("_CASH", "100");
+    store->SetInt("SEQUENCE_NUMBER", 4);
+    disk.Reset();
+    store->SetString("_CASH", "100");
+    store->SetInt("SEQUENCE_NUMBER", 4);
+    EXPECT_EQ(disk.Calls(), 0);
+    // The same digits as the other kind are a change.
+    store->SetInt("_CASH", 100);
+    EXPECT_GT(disk.Calls(), 0);
+    store.reset();
+    auto back = Open();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetInt("_CASH"), 100);
+}
+
+TEST_F(KeptWritesTest, ARefusedCommitWaitsAndIsStoredWithTheNextOne) {
+    auto opened = SqlitePreferenceStore::Open(path, {.busyTimeoutMs = 0, .retryInterval = {}, .batchWrites = true});
+    ASSERT_TRUE(opened) << opened.error;
+    auto& store = *opened.store;
+    disk.Reset();
+    disk.FailFrom(1, test::FaultyFiles::Fault::Full, false);
+    store.SetString("_CASH", "150");
+    store.SetInt("SEQUENCE_NUMBER", 5);
+    store.Commit();
+    ASSERT_GT(disk.Failures(), 0);
+    EXPECT_TRUE(store.GetWriteStatus().failing);
+    EXPECT_EQ(store.GetWriteStatus().waitingKeys, 2u);
+    disk.Clear();
+    store.SetInt("Phase_Key", 2);
+    store.Commit();
+    EXPECT_EQ(store.GetWriteStatus(), engine::WriteStatus{});
+    EXPECT_EQ(StoredValue(path, "_CASH"), "150");
+    EXPECT_EQ(StoredValue(path, "SEQUENCE_NUMBER"), "5");
+    EXPECT_EQ(StoredValue(path, "Phase_Key"), "2");
 }
 
 TEST_F(KeptWritesTest, ClosingWhileTheDiskStillFailsSaysWhatIsLost) {
