@@ -11,6 +11,8 @@
 #include "game/campus/BuildingHandler.h"
 #include "game/campus/MapTimeManager.h"
 #include "game/interface/PopupManager.h"
+#include "game/interface/bars/BottomHUD.h"
+#include "game/interface/bars/HudTexts.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
@@ -64,8 +66,14 @@ Routine TutorialManager::MapTutorial() {
     co_await WaitForUserClick();
     co_await Until(NothingOpen);
 
-    // The tab itself stays locked while the enrolment is at the threshold: the press
-    // waited for comes once it has grown past it.
+    // The tab stays locked while the enrolment is at the threshold (or an outcome took it
+    // back under). The school earns only while its calendar runs, so pausing it now would
+    // keep the tab locked for good: the arrow waits, with the school running, until the tab
+    // can be pressed.
+    co_await Until([] {
+        return IsTabUnlocked(PrefsData::IsMapOnBoarding.Get(), DBRepo::GetEnroll(), BottomHUD::kMapUnlockEnroll) &&
+               NothingOpen();
+    });
     ToggleTutorialMode(true, mapButtonObj);
     SetDrag(false);
     PauseCalendar();

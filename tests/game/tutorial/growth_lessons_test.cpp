@@ -253,18 +253,20 @@ TEST_P(GrowthLessonsOnScreen, CampusLessonWaitsForTheGradeBoxAndForTheMapTabToOp
     app->Advance(0.6);
     EXPECT_EQ(AlertText(), "Students lack healthy meals. Add a cafeteria to improve nutrition and focus.");
     ASSERT_TRUE(Tap(OpenPopup<MessagePopup>()->closeButton));
+    app->Step();
+
+    // At 25000 exactly the tab stays locked, so the lesson waits on it, with the school's
+    // calendar running: paused, the school would never earn its way past the mark.
+    EXPECT_FALSE(Finder::bottomHUD->map->IsInteractable());
+    EXPECT_FALSE(Tap(Finder::bottomHUD->map));
+    EXPECT_FALSE(area_flags::isonMapArea);
+    EXPECT_FALSE(T().mapArrow->ActiveInHierarchy());
+    EXPECT_FALSE(calendar_state::isPaused);
+    DBRepo::SetEnroll(25001);
     app->Advance(1);
     ASSERT_TRUE(T().mapArrow->ActiveInHierarchy());
     EXPECT_TRUE(Grown(T().mapTextPanel));
-
-    // At 25000 exactly the tab stays locked, so the lesson waits on it.
-    EXPECT_FALSE(Finder::bottomHUD->map->IsInteractable());
-    EXPECT_FALSE(Tap(Finder::bottomHUD->map));
-    app->Advance(2);
-    EXPECT_FALSE(area_flags::isonMapArea);
-    EXPECT_TRUE(T().mapArrow->ActiveInHierarchy());
-    DBRepo::SetEnroll(25001);
-    app->Step();
+    EXPECT_TRUE(calendar_state::isPaused);
     ASSERT_TRUE(Tap(Finder::bottomHUD->map));
     app->Step();
     ASSERT_TRUE(area_flags::isonMapArea);
