@@ -62,7 +62,7 @@ Text& CardHeader(TeacherCardPopup& popup, PopupCard& card, float portrait, float
                  const style::TextStyle& look, float& bottom) {
     const float nameTop = kTop + 36 + portrait + 24;
     popup.teacherIcon = &parts::Portrait(*card.card, kPopupCardWidth / 2, kTop + 36, portrait);
-    popup.playerName = &Label(*card.card, "Name", style::bodyText.Colored(style::textColor), kSide, nameTop, kInner,
+    popup.playerName = &Label(*card.card, "Name", style::bodyText.Sized(34).Colored(style::textColor), kSide, nameTop, kInner,
                               60, HAlign::Center);
     popup.playerName->SetWeight(FontWeight::Bold);
     parts::Box(*card.card, std::string(boxed) + "Box", parts::kSoftGrey, kSide, nameTop + 80, kInner, boxHeight);

@@ -102,7 +102,7 @@ SceneObject* BuildFigure(SceneObject& parent) {
     plateRenderer.color = Color(1, 1, 1, 0.88f);
     plateRenderer.SetSortingOrder(1);
 
-    figure.nameText = &Label(*root, "Name", {0, -1.1f}, {2.64f, 0.6f}, 0.205f, FontWeight::Bold, style::textColor, 3);
+    figure.nameText = &Label(*root, "Name", {0, -1.1f}, {2.64f, 0.6f}, 0.19f, FontWeight::Bold, style::textColor, 3);
     figure.nameText->lineSpacing = 1.05f;
     figure.earningText = &Label(*root, "Earning", {0, -1.6f}, {2.4f, 0.3f}, 0.24f, FontWeight::Black, kPositive, 3);
     figure.floatingText = &Label(*root, "Floating", {0, -1.6f}, {2.4f, 0.3f}, 0.26f, FontWeight::Black, kPositive, 7);

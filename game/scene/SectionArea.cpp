@@ -121,6 +121,8 @@ void BuildHeadPanel(SceneObject& card, SectionHead& slot) {
     body.SetRaycastTarget(false);
     RectTransform::Of(body.Owner()).Stretch(0, 0, 0, kSlotTitleHeight - 10);
     slot.unlockedSectionTitleText = &SlotTitle(panel);
+    // It names the head's job title, longer than a section's name.
+    slot.unlockedSectionTitleText->SetFontSize(36);
 
     PortraitParts portrait = Portrait(panel, {40, 116}, 230, SectionColor(slot.sectionHead));
     slot.teacherIcon = portrait.portrait;

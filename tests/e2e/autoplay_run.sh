@@ -7,8 +7,9 @@
 # and the calendar never stands still for a game minute while nothing is open on the
 # school. On the campus the bot buys every building with a builder, sees them built and
 # answers their questions; a game of 3000 seconds or more sees the whole campus built. A
-# shorter game with random answers (reaching the campus in the two-hour pass) meets no
-# popup the bot cannot answer and logs no error but the grown school's yearly one.
+# shorter game with random answers (long enough for grade 6 after the opening lessons,
+# and reaching the campus in the two-hour pass) meets no popup the bot cannot answer and
+# logs no error but the grown school's yearly one.
 set -euo pipefail
 school=$1
 length=${2:-7200}
@@ -52,8 +53,9 @@ jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time
   "$report" >/dev/null
 # Small amounts are read off the top bar, shortened ones ("1.5K") from the store.
 jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
-# The two-hour pass lets the random game reach the campus too.
-random_length=1000
+# The two-hour pass lets the random game reach the campus too; the short one runs long
+# enough for its sixth grade.
+random_length=1080
 [ "$length" -ge 7200 ] && random_length=2400
 "$school" --headless --autoplay --policy random --seed 11 --read-wpm 0 --data-dir "$dir/random" --quit-after "$random_length" \
   --report "$dir/random.json" >/dev/null 2>&1

@@ -15,24 +15,26 @@ trap 'rm -rf "$dir"' EXIT
 
 # Each milestone with the game second by which every seed must have reached it; it is
 # expected when the play lasts that long. Set from the runs at 230 words a minute with
-# room to spare: a longer story text or a slower calendar moves them.
+# room to spare: a longer story text or a slower calendar moves them, and so do the
+# section-head and map visits once their tabs open.
 due=(
   first_event 60
   first_outcome 90
   first_hire 600
   grade_2 1000
   grade_3 1800
+  tab_sections_unlocked 2400
+  first_section_head 2400
   grade_4 2600
   grade_5 3400
-  grade_6 4200
-  grade_7 5000
-  junior_opened 5000
-  grade_8 5800
-  tab_sections_unlocked 6000
-  first_section_head 6000
-  grade_9 6600
-  grade_10 7200
-  senior_opened 7200
+  tab_map_unlocked 4200
+  grade_6 4400
+  grade_7 5400
+  junior_opened 5400
+  grade_8 6400
+  grade_9 7150
+  grade_10 8000
+  senior_opened 8000
 )
 
 policies=(best random first)

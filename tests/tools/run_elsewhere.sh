@@ -34,7 +34,7 @@ for f in "$assets"/*; do
     [ "$(basename "$f")" = people.json ] || ln -s "$f" "$copy/assets/"
 done
 for exe in "$tools" "$school"; do ln "$exe" "$copy/" 2>/dev/null || cp "$exe" "$copy/"; done
-validate_fails "$copy/school-tools" | grep "^$copy/assets/people.json: cannot read" >/dev/null ||
+validate_fails "$copy/school-tools" | grep "^$copy/assets/people.json: " >/dev/null ||
     fail "the copied checker did not read the assets beside it"
 log=$(cd / && "$copy/school" --headless --data-dir "$tmp/data2" --quit-after 1 2>&1) || true
 grep -q "Could not load the people list: .*$copy/assets/people.json" <<<"$log" ||
@@ -49,6 +49,6 @@ out=$(cd / && SCHOOL_ASSETS=$assets "$copy/school-tools" validate) ||
 installed=$(find "$tmp/prefix" -type d -path '*/school/assets')
 [ -f "$installed/catalogue.json" ] || fail "no installed assets under $tmp/prefix"
 rm "$installed/people.json"
-validate_fails "$tmp/prefix/bin/school-tools" | grep "^$installed/people.json: cannot read" >/dev/null ||
+validate_fails "$tmp/prefix/bin/school-tools" | grep "^$installed/people.json: " >/dev/null ||
     fail "the installed checker did not read the installed assets"
 echo "run elsewhere: ok"

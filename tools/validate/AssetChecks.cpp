@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tools/validate/Checks.h"
+#include "tools/validate/TextRules.h"
 
 namespace tools {
 
@@ -29,6 +30,9 @@ void CheckAvatarList(const std::vector<std::shared_ptr<game::AvatarEntry>>& list
         if (!ids.insert(a->avatarId).second) problems.push_back({file, at, "id used twice"});
         male |= a->gender == Gender::Male;
         female |= a->gender == Gender::Female;
+        if (a->gender != Gender::Male && a->gender != Gender::Female)
+            problems.push_back({file, at, "gender " + std::to_string(int(a->gender)) + " is neither 0 nor 1"});
+        if (a->avatarId < 0) problems.push_back({file, at, "a negative id"});
     }
     if (!male) problems.push_back({file, name, "no male avatar"});
     if (!female) problems.push_back({file, name, "no female avatar"});
@@ -58,7 +62,10 @@ void CheckPeopleAndAvatars(const ContentSet& set, std::vector<Problem>& problems
                 continue;
             }
             if (p->name) at += " " + *p->name;
-            if (!p->name || p->name->empty()) problems.push_back({file, at, "has no name"});
+            if (!p->name || p->name->empty())
+                problems.push_back({file, at, "has no name"});
+            else
+                CheckShownText(*p->name, "name", 24, [&](const std::string& m) { problems.push_back({file, at, m}); });
             if (p->age < 22 || p->age > 58) problems.push_back({file, at, "age outside 22 to 58"});
             male |= p->gender == Gender::Male;
             female |= p->gender == Gender::Female;

@@ -6,6 +6,7 @@
 #include "game/campus/model/CampusRules.h"
 #include "game/content/BuildingType.h"
 #include "tools/validate/Checks.h"
+#include "tools/validate/TextRules.h"
 
 namespace tools {
 
@@ -60,12 +61,15 @@ private:
         if (building && building->isBought != r.isBought)
             AddScene(at, "isBought differs between the record and its building");
         // The builder's age tells a hired builder from the placeholder.
-        if (!r.builder || !r.builder->Info)
+        if (!r.builder || !r.builder->Info) {
             AddScene(at, "needs a builder with a person (a placeholder of age 0 until one is hired)");
-        else if (!r.isBought && r.builder->Info->age != 0)
-            AddScene(at, "a building for sale needs a placeholder builder of age 0");
-        else if (r.isBought && r.builder->Info->age <= 0)
-            AddScene(at, "a building that starts bought needs its builder, of age above 0");
+        } else {
+            CheckPerson(*r.builder->Info, at);
+            if (!r.isBought && r.builder->Info->age != 0)
+                AddScene(at, "a building for sale needs a placeholder builder of age 0");
+            else if (r.isBought && r.builder->Info->age <= 0)
+                AddScene(at, "a building that starts bought needs its builder, of age above 0");
+        }
         if (r.isBought && (r.isTimerRunning || r.buildTimer != 0))
             AddScene(at, "a building that starts bought must start built (no build timer)");
         if (r.facaltyCount < 1) AddScene(at, "facaltyCount must be at least 1");
@@ -83,6 +87,8 @@ private:
     }
 
     void CheckBuilders(const BuildingHandlerValues& b, const std::string& at) {
+        // Its presence is checked below; what it says follows the text rules.
+        CheckShownText(b.unlockMessage, "unlockMessage", 200, [&](const std::string& m) { AddScene(at, m); }, true);
         if (b.builderList.size() != 3) AddScene(at, "builderList needs three builder templates");
         if (b.buildTimeList.size() != 3) AddScene(at, "buildTimeList needs three build times");
         for (float t : b.buildTimeList)
@@ -100,13 +106,41 @@ private:
                 AddScene(where, "needs a stats record whose first event has an answer");
             else if (game::NumbersIn(stats->QnAList[0]->answers[0]).size() < 4)
                 AddScene(where, "the first answer must hold four numbers: IQ, skill, persona and salary");
+            else
+                CheckCandidateNumbers(game::NumbersIn(stats->QnAList[0]->answers[0]), where);
+            if (t && t->Info) CheckPerson(*t->Info, where);
         }
+    }
+
+    // IQ, skill, persona within 1 to 100, then a salary.
+    void CheckCandidateNumbers(const std::vector<int>& n, const std::string& at) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (n[i] < 1 || n[i] > 100)
+                AddScene(at, "the first answer gives a stat of " + std::to_string(n[i]) + "; stats are 1 to 100");
+        if (n[3] < 1) AddScene(at, "the first answer gives a salary of 0");
+    }
+
+    void CheckPerson(const game::CharacterDetails& p, const std::string& at) {
+        if (p.gender != game::Gender::Male && p.gender != game::Gender::Female)
+            AddScene(at, "gender " + std::to_string(int(p.gender)) + " is neither 0 nor 1");
+        if (p.age < 0 || p.age > 60) AddScene(at, "age " + std::to_string(p.age) + " is outside 0 to 60");
     }
 
     void CheckHeadTemplate(BuildingType type, const std::string& at) {
         for (const auto& t : set_.scene.mapManager.buildingManager) {
             if (!t || t->buildingHead != type) continue;
-            if (!t->subjectStatdnQnAData) AddScene(at, "the head template has no stats record");
+            if (!t->subjectStatdnQnAData) {
+                AddScene(at, "the head template has no stats record");
+                return;
+            }
+            // The candidates share the template's stats; the picker shows its job title.
+            const auto& stats = *t->subjectStatdnQnAData;
+            for (auto [name, v] : {std::pair{"iQ", stats.iQ}, std::pair{"persona", stats.persona},
+                                   std::pair{"skill", stats.skill}})
+                if (!(v >= 1 && v <= 100)) AddScene(at, std::string(name) + " " + Number(v) + " is outside 1 to 100");
+            if (!(stats.salaryPerMonth >= 1)) AddScene(at, "the head template needs a salaryPerMonth of at least 1");
+            CheckShownText(stats.jobTitle, "jobTitle", 30, [&](const std::string& m) { AddScene(at, m); });
+            if (t->Info) CheckPerson(*t->Info, at);
             return;
         }
         AddScene(at, "no head candidate template for this building");
@@ -156,27 +190,36 @@ private:
                                      ") than answers (" + std::to_string(q->answers.size()) + ")");
                 for (std::size_t r = 0; r < q->resultsNrewards.size(); ++r)
                     if (!q->resultsNrewards[r]) AddEvents(e, "outcome " + std::to_string(r) + " is null");
-                CheckAmounts(*q, e);
+                CheckEventRules(*q, e);
             }
         }
     }
 
-    // An amount an answer names, "(-$300)" at its end, is what its outcome does to the cash.
-    void CheckAmounts(const game::BuildingQnA& q, const std::string& at) {
-        static const std::regex named(R"(\(([+-])\$(\d+)\)$)");
-        for (std::size_t a = 0; a < q.answers.size() && a < q.resultsNrewards.size(); ++a) {
-            std::smatch m;
-            if (!q.resultsNrewards[a] || !std::regex_search(q.answers[a], m, named)) continue;
-            if (m[2].length() > 12) {
-                AddEvents(at, "answer " + std::to_string(a) + " names an amount too large for the cash");
-                continue;
-            }
-            const long long amount = std::stoll(m[2].str()) * (m[1].str() == "-" ? -1 : 1);
-            if (amount != q.resultsNrewards[a]->cashTotalImpact)
-                AddEvents(at, "answer " + std::to_string(a) + " names " + m[1].str() + "$" + m[2].str() +
-                                  " but its outcome changes the cash by " +
-                                  std::to_string(q.resultsNrewards[a]->cashTotalImpact));
+    // The texts, amounts and outcomes follow the school events' rules: every building
+    // event is a regular one, answered once and applied by OK.
+    void CheckEventRules(const game::BuildingQnA& q, const std::string& at) {
+        const Report add = [&](const std::string& m) { AddEvents(at, m); };
+        CheckShownText(q.title, "title", 30, add);
+        CheckShownText(q.question, "question", 240, add);
+        CheckNoGender(q.title, "title", add);
+        CheckNoGender(q.question, "question", add);
+        for (std::size_t r = 0; r < q.resultsNrewards.size(); ++r)
+            if (q.resultsNrewards[r]) CheckNoGender(q.resultsNrewards[r]->result, "outcome " + std::to_string(r) + " result", add);
+        if (!q.answers.empty() && (q.answers.size() < 2 || q.answers.size() > 3))
+            AddEvents(at, "a building event has 2 or 3 answers, not " + std::to_string(q.answers.size()));
+        if (q.resultsNrewards.size() > q.answers.size())
+            AddEvents(at, "more outcomes (" + std::to_string(q.resultsNrewards.size()) + ") than answers (" +
+                              std::to_string(q.answers.size()) + ")");
+        for (std::size_t a = 0; a < q.answers.size(); ++a) {
+            const std::string what = "answer " + std::to_string(a);
+            CheckShownText(q.answers[a], what, 80, add);
+            CheckNoGender(q.answers[a], what, add);
+            const auto* r = a < q.resultsNrewards.size() ? q.resultsNrewards[a].get() : nullptr;
+            if (r) CheckAnswerAmounts(q.answers[a], EventShape::Regular, r->cashTotalImpact, what, add);
         }
+        for (std::size_t r = 0; r < q.resultsNrewards.size(); ++r)
+            if (q.resultsNrewards[r])
+                CheckOutcome(*q.resultsNrewards[r], EventShape::Regular, "outcome " + std::to_string(r), add);
     }
 
     const ContentSet& set_;

@@ -1,11 +1,13 @@
 #pragma once
 // The checks of the authored content. Each adds one problem per fault it finds.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/calendar/model/CalendarRules.h"
 #include "tools/validate/ContentSet.h"
+#include "tools/validate/TextRules.h"
 
 namespace tools {
 
@@ -37,6 +39,7 @@ void CheckArt(const ContentSet& set, const ArtLoader& load, std::vector<Problem>
 struct StoryReport {
     int numbersOwned = 0;    // of the 340, owned by somebody on staff as they came up
     int numbersSkipped = 0;
+    std::vector<int> skipped;  // the numbers skipped, in order
     double Coverage() const { return numbersOwned / double(game::kLastSequenceNumber); }
     std::vector<std::string> hires;  // "N: Kind" in the order they happen
     int gradeAtEnd = 0;
@@ -45,9 +48,26 @@ struct StoryReport {
 
 // Plays the first pass of the story at the calendar's pace from a new school, once with
 // each principal record the first-start choice can offer (the report is the pass with
-// the fewest numbers owned), and reports hires that come before their school category can exist and follow-ups or
-// conversations that lead to a number nobody on staff owns.
+// the fewest numbers owned), and reports hires that come before their school category can
+// exist, follow-ups or conversations that lead to a number nobody on staff owns, and
+// every number that comes up with nobody on staff owning it.
 StoryReport WalkStory(const ContentSet& set, std::vector<Problem>& problems);
+
+// The catalogue's three lists with their names and the category their kinds belong to.
+struct KindListRef {
+    const char* name;
+    const game::KindList* list;
+    game::SchoolCatagory category;
+};
+std::array<KindListRef, 3> KindLists(const game::ExportData& catalogue);
+// "JuniorHighSchool[2] SocialSciencesTeacherJR": where a record is, in the problems.
+std::string RecordPlace(const KindListRef& list, std::size_t index);
+
+// The enum name of a kind: "MathTeacher"; "kind 40" for a value that names none.
+std::string KindName(game::Teacher t);
+
+// The shape of a story event by its flags and the step before it.
+EventShape ShapeOf(const game::SubjectStatsNQnAData& kind, std::size_t index);
 
 // A hire question: a hire step that the calendar itself can reach at its number (the
 // step before it does not lead on to it).

@@ -30,6 +30,9 @@ struct ContentSet {
     game::BuildingEventsFile buildingEvents;
     bool hasCatalogue = false, hasPeople = false, hasAvatars = false, hasScene = false,
          hasBuildingEvents = false;
+    // A file could not be read or is not JSON of its record: the other checks would only
+    // repeat that, so the checker stops after reporting it.
+    bool unreadable = false;
 
     std::string PathOf(std::string_view file) const { return dir + "/" + std::string(file); }
     std::string CataloguePath() const { return PathOf(game::content_files::kCatalogue); }
@@ -39,8 +42,9 @@ struct ContentSet {
     std::string BuildingEventsPath() const { return PathOf(game::content_files::kBuildingEvents); }
 };
 
-// Reads every content file of `dir`; a file that is missing or does not parse is a
-// problem and leaves its part empty.
+// Reads every content file of `dir`; a file that is missing or does not parse is one
+// problem at its line and column and leaves its part empty. Members that are missing,
+// unknown or null where the game shows a text are problems too.
 ContentSet ReadContent(const std::string& dir, std::vector<Problem>& problems);
 
 }  // namespace tools

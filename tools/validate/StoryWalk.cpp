@@ -59,9 +59,16 @@ private:
     std::vector<const SubjectStatsNQnAData*> kinds_;
 };
 
-}  // namespace
-
-namespace {
+// Principal records are left out: the one on staff is walked, and another's numbers
+// never come to this school.
+bool AnyKindOwns(const game::ExportData& c, int number) {
+    for (const auto& list : KindLists(c))
+        for (const auto& rec : *list.list)
+            if (rec && rec->teacher != Teacher::principal)
+                for (const auto& q : rec->QnAList)
+                    if (q && q->qnaSequenceNo == number) return true;
+    return false;
+}
 
 // One first pass with this principal on staff.
 StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principal,
@@ -90,6 +97,7 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
         const QnA* event = staff.Owner(number, &owner);
         if (!event) {
             ++report.numbersSkipped;
+            report.skipped.push_back(number);
             continue;
         }
         ++report.numbersOwned;
@@ -137,6 +145,12 @@ StoryReport WalkWith(const ContentSet& set, const SubjectStatsNQnAData* principa
             owner = nextOwner;
         }
     }
+    // Each skip costs the player a whole event timer of waiting.
+    std::vector<int> unowned, early;
+    for (int n : report.skipped) (AnyKindOwns(c, n) ? early : unowned).push_back(n);
+    for (const auto& run : Runs(unowned)) add("", "no kind owns #" + run + "; the calendar skips it");
+    for (const auto& run : Runs(early))
+        add("", "#" + run + " comes up before its owner is on staff; the calendar skips it");
     report.gradeAtEnd = calendar.Grade();
     if (report.gradeAtEnd < 12)
         add("", "the first pass ends at grade " + std::to_string(report.gradeAtEnd) +

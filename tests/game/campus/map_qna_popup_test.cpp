@@ -99,7 +99,7 @@ TEST_F(MapQnAPopupTest, TheEventShowsTheBuildingThePrincipalAndAStripPerAnswer) 
     EXPECT_EQ(popup.teacher, principal);
     ASSERT_EQ(event->answers.size(), 3u);
     EXPECT_EQ(Raw(popup.Owner(), "Card/MessageStripHolder/Answer0/Label"),
-              "Build a second counter (<color=red>-$2500</color>)");
+              "Add a serving counter (<color=red>-$2500</color>)");
     EXPECT_EQ(Raw(popup.Owner(), "Card/MessageStripHolder/Answer2/Label"), event->answers[2]);
 }
 
