@@ -144,10 +144,9 @@ void TeacherProfile::AgeUpdate() {
     teacher->Info->age += 1;
     UpdateUI();
     ProfileUpdate();
-    if (teacher->Info->age < 60) return;
-    // The calendar stays paused until the player has seen the notice.
-    figure_requests::showRetirePopup.Raise(*this);
-    calendar_state::isPaused = true;
+    // The notice pauses the calendar when it shows; a figure it cannot take now waits
+    // its turn on the roster.
+    if (teacher->Info->age >= kRetirementAge) figure_requests::showRetirePopup.Raise(*this);
 }
 
 void TeacherProfile::PlayEmoji(ResultEmoji resultEmoji) {

@@ -49,6 +49,7 @@ public:
     // How long an emoji shows, and how far and how fast the floating amounts rise.
     static constexpr double kEmojiSeconds = 1.5;
     static constexpr float kFloatRise = 2;
+    static constexpr int kRetirementAge = 60;
 
     void Init();
     void UpdateUI();
