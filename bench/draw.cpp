@@ -8,29 +8,24 @@
 //   BM_DrawGameplayFrame:  the game's own gameplay screen as a new game shows it, its
 //                           DrawList collected from the real scene run headless to 12 s,
 //                           at the starting, the closest and the farthest zoom.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
+#include "bench/support/SoftwareWindow.h"
 #include "engine/backend/headless/HeadlessApp.h"
-#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/DrawCollector.h"
 #include "engine/world/Camera.h"
 #include "game/scene/GameScene.h"
-#include "tests/visual/XvfbDisplay.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 540, kHeight = 960;
+constexpr int kWidth = bench::SoftwareWindow::kWidth, kHeight = bench::SoftwareWindow::kHeight;
 constexpr int kSprites = 300, kLabels = 100, kLines = 80;
 
 const char* kIcons[] = {
@@ -41,48 +36,22 @@ const char* kIcons[] = {
 
 class Scene {
 public:
-    Scene() {
-        std::string error;
-        if (test::XvfbDisplay::Get(&error).empty()) {
-            std::fprintf(stderr, "draw bench: %s\n", error.c_str());
-            std::exit(1);
-        }
-        if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
-            std::fprintf(stderr, "draw bench: %s\n", SDL_GetError());
-            std::exit(1);
-        }
-        window_ = SDL_CreateWindow("draw bench", 0, 0, kWidth, kHeight, 0);
-        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-        if (!renderer_) {
-            std::fprintf(stderr, "draw bench: %s\n", SDL_GetError());
-            std::exit(1);
-        }
-        drawer_ = std::make_unique<sdl::SdlRenderer>(renderer_);
+    Scene() : window_("draw bench") {
         dir_ = std::filesystem::temp_directory_path() / "school-draw-bench";
         std::filesystem::create_directories(dir_);
         Build();
     }
-    ~Scene() {
-        drawer_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-        TTF_Quit();
-        SDL_Quit();
-        std::filesystem::remove_all(dir_);
-    }
+    ~Scene() { std::filesystem::remove_all(dir_); }
 
     void Draw() { Draw(list_); }
-    void Draw(const DrawList& list) {
-        drawer_->Draw(list, Color::FromRgb(0xEAF6FF));
-        SDL_RenderFlush(renderer_);
-    }
-    void Present() { SDL_RenderPresent(renderer_); }
+    void Draw(const DrawList& list) { window_.Draw(list); }
+    void Present() { window_.Present(); }
     // Gives every label a new text, as a frame where all of them changed.
     void ChangeLabels(int frame) {
         for (auto& c : list_.Commands())
             if (c.kind == DrawCommand::Kind::Text) c.runs[1].text = std::to_string(frame) + "/s";
     }
-    sdl::SdlRenderer& Drawer() { return *drawer_; }
+    sdl::SdlRenderer& Drawer() { return window_.Drawer(); }
 
 private:
     void Build() {
@@ -125,9 +94,7 @@ private:
         }
     }
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<sdl::SdlRenderer> drawer_;
+    bench::SoftwareWindow window_;
     std::filesystem::path dir_;
     DrawList list_;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Log.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Seeds.h"
 
@@ -38,6 +39,17 @@ TEST(FuzzFixtures, SeedsAndFindingsReadWithoutFault) {
             body(ReadBytes(entry.path()));
         }
     }
+}
+
+// The restore target's school must itself restore cleanly, or every input would start
+// from a damaged save.
+TEST(FuzzFixtures, TheSchoolTheRestoreTargetStartsFromRestoresWithoutAnError) {
+    const auto seeds = fuzz::MakeSeeds(SCHOOL_ASSETS).at("game_restore");
+    ASSERT_FALSE(seeds.empty());
+    engine::LogCapture log;
+    fuzz::Targets().at("game_restore")(seeds.front());
+    EXPECT_EQ(log.CountAtLeast(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("State change from GameState (SplashState) to GameState (GamePlayState)"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/platform/PublisherSdk.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Vibrator.h"
+#include "game/interface/Style.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HierarchySampleScene.h"
 #include "game/scene/SceneList.h"
@@ -86,6 +87,9 @@ int RunWindow(const app::Options& options, app::autoplay::Autoplay* bot) {
     sdl.screenshotPath = options.screenshot;
     sdl.quitAfter = options.quitAfter;
     sdl.version = kVersion;
+    // The game opens on its maker's splash, whose first frame is its plain panel: the
+    // window shows that colour at once, while the scene is built.
+    if (options.scene != app::kHierarchySampleScene) sdl.startColor = game::style::panelColor;
     return engine::RunSdl(sdl, SceneLoader(options, bot));
 }
 

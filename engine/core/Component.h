@@ -15,12 +15,19 @@ namespace engine {
 class SceneObject;
 class Runtime;
 class Behaviour;
+class UiBehaviour;
+class RectTransform;
 
 class Component : public Object {
 public:
     ~Component() override = default;
     SceneObject& Owner() const { return *owner_; }
     const std::string& Name() const;
+
+    // What the UI's frame walk looks for on every object of every frame, told without a
+    // cast: null unless the component is one.
+    virtual UiBehaviour* AsUiBehaviour() { return nullptr; }
+    virtual RectTransform* AsRectTransform() { return nullptr; }
 
 private:
     friend class SceneObject;

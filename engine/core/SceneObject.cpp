@@ -145,6 +145,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 bool SceneObject::IsGone(const Component* c) { return c->IsPendingDestroy(); }
 
+RectTransform* SceneObject::RectOf(Component* c) { return c->AsRectTransform(); }
+
 const std::string& Component::Name() const { return owner_->Name(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Component;
+class RectTransform;
 class Runtime;
 
 class SceneObject : public Object {
@@ -71,8 +73,14 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+        if constexpr (std::is_same_v<T, RectTransform>) {
+            // Asked for all through every layout pass: no cast.
+            for (auto& c : components_)
+                if (auto* t = RectOf(c.get()); t && !IsGone(c.get())) return t;
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+        }
         return nullptr;
     }
     // This object first, then its descendants depth first.
@@ -105,6 +113,7 @@ private:
     SceneObject(Runtime& runtime, std::string name);
     void Attach(std::unique_ptr<Component> component);
     static bool IsGone(const Component* c);
+    static RectTransform* RectOf(Component* c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

@@ -55,14 +55,14 @@ void Canvas::SetOverrideSorting(bool on) {
 
 bool Canvas::IsRootCanvas() const {
     for (SceneObject* o = Owner().Parent(); o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) return false;
+        if (auto* c = UiComponentOn<Canvas>(*o); c && c->IsActiveAndEnabled()) return false;
     return true;
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     for (SceneObject* o = Owner().Parent(); o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+        if (auto* c = UiComponentOn<Canvas>(*o); c && c->IsActiveAndEnabled()) root = c;
     return *root;
 }
 

@@ -17,7 +17,8 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public UiBehaviour {
 public:
-    UiRole Role() const override { return UiRole::Canvas; }
+    static constexpr UiRole kRole = UiRole::Canvas;
+    UiRole Role() const override { return kRole; }
 
     RenderMode Mode() const { return mode_; }
     void SetRenderMode(RenderMode mode);
@@ -71,7 +72,10 @@ private:
 };
 
 // Lets the pointer system hit the graphics of the canvas on the same object.
-class GraphicRaycaster : public Behaviour {
+class GraphicRaycaster : public UiBehaviour {
+public:
+    UiRole Role() const override { return UiRole::Raycaster; }
+
 protected:
     void Awake() override;
 };

@@ -12,10 +12,11 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent())
-        for (auto& c : o->Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-                g && g->IsActiveAndEnabled() && !g->interactable_)
+        for (auto& c : o->Components()) {
+            UiBehaviour* ui = c->AsUiBehaviour();
+            if (ui && ui->Role() == kRole && ui->IsActiveAndEnabled() && !static_cast<const CanvasGroup*>(ui)->interactable_)
                 return false;
+        }
     return true;
 }
 

@@ -9,7 +9,8 @@ class SceneObject;
 
 class CanvasGroup : public UiBehaviour {
 public:
-    UiRole Role() const override { return UiRole::Group; }
+    static constexpr UiRole kRole = UiRole::Group;
+    UiRole Role() const override { return kRole; }
 
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 bool InStack(const SceneObject& child) {
     if (!child.ActiveSelf() || child.IsPendingDestroy()) return false;
-    auto* le = child.GetComponent<LayoutElement>();
+    auto* le = UiComponentOn<LayoutElement>(child);
     return !(le && le->Enabled() && le->IgnoreLayout());
 }
 
@@ -67,7 +67,7 @@ std::vector<RectTransform*> VerticalLayoutGroup::LayoutChildren() const {
 
 float VerticalLayoutGroup::ChildHeight(RectTransform& child) const {
     if (controlHeight_)
-        if (auto* le = child.Owner().GetComponent<LayoutElement>();
+        if (auto* le = UiComponentOn<LayoutElement>(child.Owner());
             le && le->Enabled() && le->PreferredHeight() >= 0)
             return le->PreferredHeight();
     return child.SizeDelta().y;

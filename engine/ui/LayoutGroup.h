@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
@@ -30,8 +31,10 @@ enum class ChildAlignment {
 };
 
 // Per-child layout settings: left out of the stack, or a preferred size.
-class LayoutElement : public Behaviour {
+class LayoutElement : public UiBehaviour {
 public:
+    static constexpr UiRole kRole = UiRole::LayoutElement;
+    UiRole Role() const override { return kRole; }
     bool IgnoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool on);
     float PreferredHeight() const { return preferredHeight_; }  // below 0: none
@@ -42,8 +45,10 @@ private:
     float preferredHeight_ = -1;
 };
 
-class VerticalLayoutGroup : public Behaviour {
+class VerticalLayoutGroup : public UiBehaviour {
 public:
+    static constexpr UiRole kRole = UiRole::Layout;
+    UiRole Role() const override { return kRole; }
     const Padding& GetPadding() const { return padding_; }
     void SetPadding(Padding padding);
     void SetPaddingTop(float top);
@@ -85,8 +90,10 @@ private:
 };
 
 // Sizes its object's height to the preferred height of the layout group on it.
-class ContentSizeFitter : public Behaviour {
+class ContentSizeFitter : public UiBehaviour {
 public:
+    static constexpr UiRole kRole = UiRole::Fitter;
+    UiRole Role() const override { return kRole; }
     bool FitVertical() const { return fitVertical_; }
     void SetFitVertical(bool on);
 

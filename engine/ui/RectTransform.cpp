@@ -25,7 +25,7 @@ RectTransform* ParentRect(const SceneObject& o) {
 
 template <class T>
 T* EnabledOn(const SceneObject& o) {
-    auto* t = o.GetComponent<T>();
+    auto* t = UiComponentOn<T>(o);
     return t && t->Enabled() ? t : nullptr;
 }
 }  // namespace
@@ -195,7 +195,7 @@ Rect RectTransform::ScreenRect() {
 
 Canvas* RectTransform::OwningCanvas() const {
     for (SceneObject* o = &Owner(); o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) return c;
+        if (auto* c = UiComponentOn<Canvas>(*o); c && c->IsActiveAndEnabled()) return c;
     return nullptr;
 }
 

@@ -19,6 +19,7 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    RectTransform* AsRectTransform() final { return this; }
     // The object's rectangle, added (centred, anchored in the middle, zero size) when
     // it has none yet.
     static RectTransform& Of(SceneObject& object);

@@ -20,6 +20,18 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// A world-space canvas under an object scaled to nothing (a hidden map) shows nothing
+// and takes no touch: it is left out before the roots are sorted and walked, so a
+// hidden part of the world costs the frame nothing. (Its layout is made again when it
+// shows, as it is read only through the layout's own sync.)
+bool HiddenInWorld(const Canvas& canvas) {
+    if (canvas.Mode() != RenderMode::WorldSpace) return false;
+    const SceneObject* parent = canvas.Owner().Parent();
+    if (!parent) return false;
+    Vec2 scale = parent->WorldScale();
+    return scale.x == 0 || scale.y == 0;
+}
+
 bool Hits(const Rect& r, Vec2 p) {
     return r.width > 0 && r.height > 0 && r.Contains(p);
 }
@@ -100,16 +112,17 @@ private:
         RectTransform* rt = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
+        bool raycasts = false;
         bool mask = false;
         bool hasGraphic = false;
         for (auto& c : o.Components()) {
             Component* comp = c.get();
             if (comp->IsPendingDestroy()) continue;
-            if (typeid(*comp) == typeid(RectTransform)) {
-                rt = static_cast<RectTransform*>(comp);
+            if (RectTransform* r = comp->AsRectTransform()) {
+                rt = r;
                 continue;
             }
-            auto* ui = dynamic_cast<UiBehaviour*>(comp);
+            UiBehaviour* ui = comp->AsUiBehaviour();
             if (!ui || !ui->Enabled()) continue;
             switch (ui->Role()) {
                 case UiRole::Canvas:
@@ -121,10 +134,16 @@ private:
                 case UiRole::Mask:
                     mask = true;
                     break;
+                case UiRole::Raycaster:
+                    raycasts = true;
+                    break;
                 case UiRole::Graphic:
                     hasGraphic = true;
                     break;
                 case UiRole::None:
+                case UiRole::Layout:
+                case UiRole::Fitter:
+                case UiRole::LayoutElement:
                     break;
             }
         }
@@ -141,8 +160,7 @@ private:
                 key.layer = canvas->SortingLayerValue();
                 key.order = canvas->SortingOrder();
             }
-            auto* raycaster = o.GetComponent<GraphicRaycaster>();
-            key.raycasts = raycaster && raycaster->Enabled();
+            key.raycasts = raycasts;
             Open(key);
         }
         if (group) {
@@ -166,7 +184,7 @@ private:
         }
         if (hasGraphic && rt && open_) {
             for (auto& c : o.Components()) {
-                auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+                UiBehaviour* ui = c->AsUiBehaviour();
                 if (!ui || ui->Role() != UiRole::Graphic || !ui->Enabled() ||
                     ui->IsPendingDestroy())
                     continue;
@@ -212,7 +230,7 @@ const UiFrame& UiSystem::BuildFrame() {
     frame_.segments.clear();
     roots_.clear();
     for (auto& weak : canvases_)
-        if (Canvas* c = weak.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas())
+        if (Canvas* c = weak.Get(); c && c->IsActiveAndEnabled() && !HiddenInWorld(*c) && c->IsRootCanvas())
             roots_.push_back(c);
     if (roots_.empty()) return frame_;
     if (roots_.size() > 1) {

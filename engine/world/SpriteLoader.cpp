@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -32,11 +33,13 @@ Cache& TheCache() {
 ImageHeader ReadFileHeader(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return {false, {}, "cannot open the file"};
-    std::string head(kHeaderBytes, '\0');
-    file.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(file.gcount()));
-    if (head.empty()) return {false, {}, "the file is empty"};
-    return ReadImageHeader(head);
+    // One buffer for every file: the scene reads a hundred headers as it is built, and
+    // clearing 64 KB for each was most of the time it took.
+    static thread_local std::unique_ptr<char[]> head(new char[kHeaderBytes]);
+    file.read(head.get(), std::streamsize(kHeaderBytes));
+    auto size = std::size_t(file.gcount());
+    if (size == 0) return {false, {}, "the file is empty"};
+    return ReadImageHeader({head.get(), size});
 }
 
 SpriteRef Make(const std::string& resolved, const SpriteOptions& options) {

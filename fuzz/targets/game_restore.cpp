@@ -15,7 +15,9 @@
 #include "fuzz/RestoreBase.h"
 #include "game/interface/PopupManager.h"
 #include "game/scene/GameScene.h"
+#include "game/shell/Finder.h"
 #include "game/shell/StateManager.h"
+#include "game/shell/flow/GameState.h"
 
 FUZZ_TARGET(game_restore) {
     static const bool quiet = (engine::Log::SetStderrEnabled(false), true);
@@ -46,7 +48,10 @@ FUZZ_TARGET(game_restore) {
         engine::HeadlessApp app;
         game::BuildGameScene(app.GetRuntime());
         // Through the splash into a few seconds of play.
-        app.Advance(12);
+        app.AdvanceUntil([] { return game::StateManager::curruntState && game::Finder::gameState &&
+                                     game::StateManager::curruntState == game::Finder::gameState->gamePlayState; },
+                         20);
+        app.Advance(3);
     }
     game::StateManager::curruntState = nullptr;
     game::PopupManager::PupupCount = 0;

@@ -8,10 +8,12 @@
 #include "game/scene/CameraRig.h"
 #include "game/scene/DataSets.h"
 #include "game/scene/GameplayScreen.h"
+#include "game/scene/GrowthLessonPlacement.h"
 #include "game/scene/PopupCanvasTemplate.h"
 #include "game/scene/SoundRig.h"
 #include "game/scene/SplashScreen.h"
 #include "game/scene/TopBar.h"
+#include "game/scene/TutorialCanvas.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Main.h"
 #include "game/shell/flow/GameManager.h"
@@ -44,6 +46,7 @@ void BuildGameScene(Runtime& runtime) {
         main.bottomHUD = &BuildBottomBar(*main.gameplayScreenHandler, *main.cameraController, topBar);
         main.popupManager = &BuildPopupManager(*root);
         main.soundManager = &BuildSoundManager(*root);
+        PlaceGrowthLessons(BuildTutorial(*root, topBar, *main.bottomHUD));
         // While the splash's loading bar shows, the grounds get ready to draw.
         main.splashScreenHandler->gameSplashCanvasGroup->Owner().AddComponent<ArtPreloader>().target =
             main.gameplayScreenHandler->gameAreaObj;

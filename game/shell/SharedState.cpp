@@ -11,6 +11,7 @@ void ResetSharedState() {
     area_flags::isonMapArea = false;
     area_flags::isOnSectionArea = false;
     tutorial_flags::userClicked = false;
+    tutorial_flags::isShowingGrade = false;
     tutorial_flags::profilePopup.Reset();
     calendar_state::isPaused = true;
     calendar_state::curruntSequence = 0;

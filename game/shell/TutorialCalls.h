@@ -20,5 +20,8 @@ inline engine::Event<> ShowCoreTutorial;
 inline engine::Event<> ShowResultTutorial;
 // The player accepted the first outcome of a new game.
 inline engine::Event<> ShowEndQnATutorial;
+// A new grade opened (up to grade 11, while no popup is open); the raiser marks the
+// box showing first (`isShowingGrade`).
+inline engine::Event<> ShowNewGradePopup;
 
 }  // namespace game::tutorial_calls

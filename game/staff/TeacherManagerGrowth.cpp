@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/camera/CameraController.h"
+#include "game/interface/PopupManager.h"
 #include "game/shell/Finder.h"
 #include "game/shell/Require.h"
+#include "game/shell/TutorialCalls.h"
+#include "game/shell/TutorialFlags.h"
 #include "game/staff/GradeTag.h"
 #include "game/staff/TeacherManager.h"
 #include "game/staff/model/SchoolGrowth.h"
@@ -14,6 +17,10 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+constexpr int kLastAnnouncedGrade = 11;
+}
+
 void TeacherManager::AddNewGradeEachYear() {
     if (!schoolHierarchy)
         schoolHierarchy = SpawnPrinciple(Require(objectParent, "TeacherManager.objectParent"), "Principal");
@@ -22,10 +29,20 @@ void TeacherManager::AddNewGradeEachYear() {
     const int currentCount = category->gradeCount;
     if (IsNewSchoolRequired(*category, currentCount)) {
         category = CreateNextSchoolCategory();
-        if (!category) return;
+        if (!category) {
+            // No grade to open, but the year has aged the staff: that is kept all the same.
+            saveCharacterData.Raise();
+            return;
+        }
         category->gradeCount = NewCategoryGradeCount(category->Name.value_or(""));
     }
-    // The new-grade announcement belongs to the tutorial, which listens for the year.
+    // Grade 12, and a grade that opens under a popup, come without the announcement;
+    // without a tutorial to show it, nothing is marked showing.
+    if (currentCount + 1 <= kLastAnnouncedGrade && PopupManager::PupupCount == 0 &&
+        tutorial_calls::ShowNewGradePopup.HasSubscribers()) {
+        tutorial_flags::isShowingGrade = true;
+        tutorial_calls::ShowNewGradePopup.Raise();
+    }
     CreateGrade(category);
     Redraw();
     if (auto* camera = Finder::cameraController)

@@ -77,7 +77,7 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
         ASSERT_NE(found, std::string::npos) << name;
         at = found;
     }
-    EXPECT_EQ(MilestoneNames().size(), 44u);
+    EXPECT_EQ(MilestoneNames().size(), 48u);
 }
 
 TEST(AutoplayTest, APopupStaysOpenAsLongAsItsWordsTakeToRead) {

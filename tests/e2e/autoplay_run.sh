@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The bot plays a new game with the best answers, pressing as soon as it can rather than at a
-# reader's pace (two game hours, or the $2 seconds
-# given; 2400 reach every milestone but the finished campus): the school reaches grade
-# 12, the section tab opens and the bot appoints a head there, the campus tab opens,
-# nothing goes wrong before grade 12, and the calendar never stands still for a game
-# minute while nothing is open on the school. On the campus the bot buys every building
-# with a builder, sees them built and answers their questions; a game of 3000 seconds or
-# more sees the whole campus built. A shorter game with random answers (reaching the
-# campus in the two-hour pass) meets no popup the bot cannot answer and logs no error
-# but the grown school's yearly one.
+# reader's pace (two game hours, or the $2 seconds given; 2400 reach every milestone but
+# the finished campus): it follows the opening lessons, the school reaches grade 12, the
+# section tab opens and the bot appoints a head there, it follows the section-head and
+# campus lessons to their ends, the campus tab opens, nothing goes wrong before grade 12,
+# and the calendar never stands still for a game minute while nothing is open on the
+# school. On the campus the bot buys every building with a builder, sees them built and
+# answers their questions; a game of 3000 seconds or more sees the whole campus built. A
+# shorter game with random answers (reaching the campus in the two-hour pass) meets no
+# popup the bot cannot answer and logs no error but the grown school's yearly one.
 set -euo pipefail
 school=$1
 length=${2:-7200}
@@ -19,6 +19,9 @@ report=$dir/report.json
 "$school" --headless --autoplay --policy best --seed 3 --read-wpm 0 --data-dir "$dir/data" \
   --quit-after "$length" --report "$report" >/dev/null 2>&1
 jq -e '.milestones.first_event != null and .milestones.first_hire != null' "$report" >/dev/null
+# A new player is walked through the opening lessons before the first life event.
+jq -e '.milestones as $m | $m.tutorial_main_done != null and $m.tutorial_core_done > $m.tutorial_main_done
+  and $m.first_event > $m.tutorial_core_done' "$report" >/dev/null
 jq -e '.milestones.grade_12 != null and .milestones.junior_opened != null and .milestones.senior_opened != null' \
   "$report" >/dev/null
 # The only error a grown school may log is the one each year after the last grade.
@@ -30,6 +33,10 @@ jq -e '.milestones as $m | $m.tab_sections_unlocked != null and $m.tab_map_unloc
   and $m.section_heads_unlocked >= $m.tab_sections_unlocked
   and $m.first_section_head >= $m.section_heads_unlocked
   and $m.tab_map_unlocked > $m.tab_sections_unlocked' "$report" >/dev/null
+# The bot follows the section-head lesson and then the campus lesson to their ends.
+jq -e '.milestones as $m | $m.tutorial_section_done != null and $m.tutorial_campus_done != null
+  and $m.tutorial_section_done >= $m.tab_sections_unlocked and $m.first_section_head <= $m.tutorial_section_done
+  and $m.tutorial_campus_done > $m.tutorial_section_done' "$report" >/dev/null
 jq -e '.milestones as $m | $m.campus_unlocked >= $m.tab_map_unlocked
   and $m.first_building_bought >= $m.campus_unlocked and $m.first_building_built > $m.first_building_bought
   and $m.first_building_event >= $m.campus_unlocked

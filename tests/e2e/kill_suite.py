@@ -15,7 +15,7 @@ Then the game plays on, unkilled, until its school year turns (a new grade, or p
 grade 12 the yearly ageing).
 
 What the game shows of its progress comes from the bot's progress trace (date, figures
-on the chart, highest grade, stored cash). The first line a restart writes is what it
+on the chart, highest grade, buildings bought on the map, stored cash). The first line a restart writes is what it
 restored; it must be at least the line written one game second before the kill, in
 every measure. The log of every run must hold no error and no line about a record that
 could not be read (the game's words: "could not be read", "unreadable").
@@ -41,10 +41,11 @@ def parse_trace(path):
     with open(path) as f:
         for raw in f:
             parts = raw.split()
-            if len(parts) != 5:
+            if len(parts) != 6:
                 continue  # a line cut by the kill
             month, day, year = (int(x) for x in parts[1].split("/"))
-            lines.append((float(parts[0]), ((year, month, day), int(parts[2]), int(parts[3])), float(parts[4])))
+            state = ((year, month, day), int(parts[2]), int(parts[3]), int(parts[4]))
+            lines.append((float(parts[0]), state, float(parts[5])))
     return lines
 
 

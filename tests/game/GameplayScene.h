@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ScopedServices.h"
 #include "game/FirstStartChoice.h"
+#include "game/WithoutTutorial.h"
 #include "game/scene/GameScene.h"
 #include "game/shell/AreaFlags.h"
 #include "game/shell/GameplayScreenHandler.h"
@@ -23,6 +24,7 @@ public:
         : app(0.01, screenWidth, screenHeight) {
         game::StateManager::curruntState = nullptr;
         game::BuildGameScene(app.GetRuntime());
+        SwitchOffTheTutorial();
         reached = app.AdvanceUntil(
             [] { return game::StateManager::curruntState == game::Finder::gameState->gamePlayState; },
             20);

@@ -226,6 +226,31 @@ TEST_F(TiledDrawTest, ASmallerDrawUsesOnePictureAndAnUnreadableOneDrawsNothing) 
     EXPECT_EQ(target_.CountNear(kWhite, 0, 0, 100, 100, 4), 100 * 100);
 }
 
+TEST(StretchedDrawTest, AThinPictureSpreadAcrossTheScreenGetsOneRasterOfTheDrawnSize) {
+    test::SoftwareTarget target(100, 100);
+    test::TempDir dir;
+    // 16 x 256, red above blue: drawn 100 x 40 it is stretched six times across and
+    // squeezed six times down, as a shade behind a bar is.
+    auto bar = test::WriteSprite(dir / "bar.svg",
+                                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="256">)"
+                                 R"(<rect width="16" height="128" fill="#ff0000"/>)"
+                                 R"(<rect y="128" width="16" height="128" fill="#0000ff"/></svg>)",
+                                 16, 256);
+    auto& renderer = target.Renderer();
+    for (int frame = 0; frame < 3; ++frame) target.Draw(test::ListOf({test::Picture(bar, {0, 30, 100, 40})}));
+    EXPECT_EQ(renderer.Tiles().RasterCount(), 0) << "not tiled";
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1) << "made once";
+    engine::sdl::SpriteTexture kept = renderer.Sprites().Get(*bar, {100, 40});
+    EXPECT_EQ(kept.width, 100);
+    EXPECT_EQ(kept.height, 40);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1) << "the kept raster serves";
+    // Screen pixels count up from the bottom: the red half is the upper one.
+    EXPECT_TRUE(target.At(50, 65).Near(kRed)) << target.At(50, 65);
+    EXPECT_TRUE(target.At(50, 35).Near(kBlue)) << target.At(50, 35);
+    EXPECT_TRUE(target.At(50, 10).Near(kWhite)) << target.At(50, 10);
+    EXPECT_TRUE(target.At(50, 90).Near(kWhite)) << target.At(50, 90);
+}
+
 TEST(ScaledCopyTest, APictureScaledUpPastTheScreenKeepsItsPlace) {
     test::SoftwareTarget target(100, 100);
     test::TempDir dir;

@@ -18,9 +18,11 @@ namespace {
 
 constexpr const char* kHelpText =
     "Usage: school-tools validate [DIR]\n"
-    "  checks the authored content of DIR (default: the game's assets): the catalogue,\n"
-    "  the people, the avatars and their art, the campus and its building events, and a\n"
-    "  walk through the story's first pass\n";
+    "  checks the authored content of DIR (default: the game's assets): the catalogue\n"
+    "  against the writers' format and the story's outline, the people, the avatars and\n"
+    "  their art, the campus and its building events, every shown text in the label that\n"
+    "  shows it, and a walk through the story's first pass. A file that is not JSON is\n"
+    "  reported at its line and column, and nothing else is checked\n";
 
 // Whether any pixel of the picture shows.
 bool DrawsSomething(SDL_Surface& picture) {

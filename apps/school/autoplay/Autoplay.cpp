@@ -4,8 +4,10 @@
 
 #include "apps/school/autoplay/AreaHandlers.h"
 #include "apps/school/autoplay/CampusHandlers.h"
+#include "apps/school/autoplay/GrowthLessons.h"
 #include "apps/school/autoplay/PopupHandlers.h"
 #include "apps/school/autoplay/SceneReader.h"
+#include "apps/school/autoplay/TutorialHandlers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -124,6 +126,8 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         ObserveAreas(runtime, report_, now);
         ObserveCampus(runtime, report_, now);
     }
+    ObserveTutorial(runtime, tutorial_, report_, now);
+    ObserveGrowthLessons(runtime, lessons_, report_, now);
     if (now >= nextSampleAt_) {
         nextSampleAt_ += kSampleEvery;
         Sample s{now};
@@ -135,6 +139,18 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
 }
 
 void Autoplay::Act(engine::Runtime& runtime, double now) {
+    // A lesson covers everything else: it is followed first, popups under it wait.
+    if (TutorialShown(runtime)) {
+        pausedSince_ = -1;
+        newestSince_ = now;
+        auto at = NextTutorialPress(runtime);
+        if (!at) at = NextGrowthLessonPress(runtime, lessons_, policy_, random_, now);
+        if (at) {
+            Press(*at);
+            nextActionAt_ = now + 0.3;
+        }
+        return;
+    }
     if (newest_) {
         pausedSince_ = -1;
         if (now - newestSince_ < kSettleSeconds || !DoneReading(now)) return;
@@ -161,6 +177,11 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
         return;
     }
     // Nothing open: the bot sees to the other areas, then to the calendar on the school.
+    if (auto at = NextPressAfterLessons(runtime, lessons_)) {
+        Press(*at);
+        nextActionAt_ = now + 0.3;
+        return;
+    }
     if (auto at = NextCampusPress(runtime, policy_, random_, now)) {
         Press(*at);
         nextActionAt_ = now + 0.3;

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "apps/school/autoplay/AreaHandlers.h"
+#include "apps/school/autoplay/GrowthLessons.h"
 #include "apps/school/autoplay/Policy.h"
 #include "apps/school/autoplay/Reading.h"
 #include "apps/school/autoplay/ProgressTrace.h"
 #include "apps/school/autoplay/Report.h"
 #include "apps/school/autoplay/Stalls.h"
+#include "apps/school/autoplay/TutorialHandlers.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -85,6 +87,8 @@ private:
     int baselineFigures_ = -1;
     AreaState areas_;
     ProgressTrace trace_;
+    TutorialState tutorial_;
+    GrowthLessonState lessons_;
 };
 
 }  // namespace app::autoplay

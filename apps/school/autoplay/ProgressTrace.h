@@ -4,7 +4,8 @@
 // before the kill. On only when SCHOOL_PROGRESS_TRACE names a file; lines are appended
 // with one system write each, so a killed game loses none it wrote.
 //
-//   <game seconds> <date as shown> <figures on the chart> <highest grade> <stored cash>
+//   <game seconds> <date as shown> <figures on the chart> <highest grade>
+//   <buildings bought on the map> <stored cash>
 #include <string>
 
 namespace engine {

@@ -14,14 +14,16 @@ double Rounded(double v) { return std::round(v * 100) / 100; }
 }  // namespace
 
 std::vector<std::string> MilestoneNames() {
-    std::vector<std::string> names = {"first_event", "first_outcome", "first_alert", "first_hire"};
+    std::vector<std::string> names = {"tutorial_main_done", "tutorial_core_done", "first_event",
+                                              "first_outcome",      "first_alert",        "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
     for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "first_event_skipped",
-                          "tab_sections_unlocked", "section_heads_unlocked", "first_section_head"})
+                          "tab_sections_unlocked", "section_heads_unlocked", "first_section_head", "tutorial_section_done"})
         names.emplace_back(n);
     for (const char* section : {"elementary", "junior", "senior"})
         for (const char* step : {"_head_unlocked", "_head_appointed"}) names.push_back(std::string(section) + step);
     names.emplace_back("tab_map_unlocked");
+    names.emplace_back("tutorial_campus_done");
     for (const char* n : {"campus_unlocked", "first_building_bought", "first_building_built", "first_building_event"})
         names.emplace_back(n);
     for (const auto& building : BuyableBuildings()) names.push_back("bought_" + building);

@@ -134,9 +134,11 @@ SdlApp::SdlApp(const SdlOptions& options, SDL_Window* window, SDL_Renderer* rend
       appInfo_(std::make_unique<sdl::SdlAppInfo>(options.version)),
       browser_(std::make_unique<sdl::SdlBrowser>()),
       vibrator_(std::make_unique<sdl::SdlVibrator>()),
-      audio_(std::make_unique<sdl::SdlAudio>()),
       renderer_(std::make_unique<sdl::SdlRenderer>(renderer, options.fonts)),
       input_(std::make_unique<sdl::InputTranslator>()) {
+    // Before the audio device, whose search may take a while where there is none.
+    ShowStartColor();
+    audio_ = std::make_unique<sdl::SdlAudio>();
     Services::InstallApp(appInfo_.get());
     Services::InstallBrowser(browser_.get());
     Services::InstallVibrator(vibrator_.get());
@@ -317,6 +319,19 @@ void SdlApp::Present() {
     SDL_RenderPresent(sdlRenderer_);
 }
 
+void SdlApp::FirstFrameShown() {
+    if (firstShown_) return;
+    firstShown_ = true;
+    Log::Info("window: first frame shown");
+}
+
+void SdlApp::ShowStartColor() {
+    if (!options_.startColor || firstShown_ || !options_.screenshotPath.empty()) return;
+    renderer_->Clear(*options_.startColor);
+    Present();
+    FirstFrameShown();
+}
+
 std::vector<std::uint32_t> SdlApp::ReadPixels(int& width, int& height) const {
     width = height = 0;
     std::vector<std::uint32_t> pixels;
@@ -382,6 +397,8 @@ int SdlApp::RunRealTime() {
         if (options_.quitAfter && Time::Reached(*options_.quitAfter)) quit_ = true;
         if (DrawIfChanged()) {
             Present();
+            if (stats.Drawn() == 0) Log::Info("window: the scene's frames begin");
+            FirstFrameShown();
             stats.FrameDrawn();
         }
     }

@@ -46,6 +46,10 @@ struct SdlOptions {
     std::optional<double> quitAfter;  // seconds of game time
     std::string version = "0.0.0";
     Color background = Color::FromRgb(0xEAF6FF);  // beneath everything drawn
+    // Set: a window run in real time shows this colour as soon as it opens, before the
+    // audio device and the scene (the colour the scene's own first frame shows, so
+    // nothing flashes), instead of an unpainted window while they are made.
+    std::optional<Color> startColor;
     sdl::FontFiles fonts;
     DrawListSource collect;  // empty: the engine's own collector
 };
@@ -108,6 +112,10 @@ private:
     bool Collect();
     int RunScreenshot();
     int RunRealTime();
+    // The start-up figure times the start to the log line this writes, once.
+    void FirstFrameShown();
+    // Shows the start colour, when the options give one and no frame has been shown.
+    void ShowStartColor();
 
     SdlOptions options_;
     SDL_Window* window_;
@@ -123,6 +131,7 @@ private:
     DrawList drawList_;  // the list drawn last
     DrawList next_;      // this frame's, until it is drawn
     bool drawn_ = false;
+    bool firstShown_ = false;
     bool redrawWanted_ = true;  // the window lost or resized its pixels
     bool backgroundArt_ = false;  // tiles made beside the frames (real time)
     bool quit_ = false;

@@ -20,6 +20,12 @@ SDL_Color ToSdlColor(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// Drawn at an alpha that rounds to nothing: the pixels would not change, so its picture
+// is not even made (a splash's first frames as it fades in).
+bool Invisible(Color c) {
+    return Channel(c.a) == 0;
+}
+
 void Tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
@@ -128,9 +134,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
         background = first->color;
         ++first;
     }
-    SDL_Color bg = ToSdlColor(background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    Clear(background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     drawn_ = 0;
     for (const DrawCommand& c : std::ranges::subrange(first, list.Commands().end())) {
@@ -157,6 +161,12 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     fonts_.EndFrame();
 }
 
+void SdlRenderer::Clear(Color color) {
+    SDL_Color c = ToSdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
 bool SdlRenderer::Prepare(const std::vector<DrawCommand>& commands) {
     bool redraw = tiles_.Update();
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
@@ -175,13 +185,17 @@ bool SdlRenderer::Prepare(const std::vector<DrawCommand>& commands) {
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
-    if (c.color.a <= 0 || !(c.rect.width > 0) || !(c.rect.height > 0)) return;
+    if (Invisible(c.color) || !(c.rect.width > 0) || !(c.rect.height > 0)) return;
     if (!c.sprite) {
         if (c.rotationDegrees != 0) return DrawQuad(c, nullptr);
         SDL_Color col = ToSdlColor(c.color);
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_FRect dst = ToSdl(c.rect);
-        SDL_RenderFillRectF(renderer_, &dst);
+        // Each edge goes to its nearest pixel boundary, so fills that share an edge meet
+        // without a gap or an overlap (a float rectangle's start and size are cut apart).
+        const SDL_FRect f = ToSdl(c.rect);
+        const int x0 = int(std::lround(f.x)), y0 = int(std::lround(f.y));
+        const SDL_Rect dst{x0, y0, int(std::lround(f.x + f.w)) - x0, int(std::lround(f.y + f.h)) - y0};
+        if (dst.w > 0 && dst.h > 0) SDL_RenderFillRect(renderer_, &dst);
         return;
     }
     if (c.sliced && !c.sprite->border.IsZero()) return DrawSliced(c);
@@ -194,6 +208,12 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, int width, int height, SDL_FRect dst) {
+    // A picture within a pixel of its drawn size is copied at its own size on whole
+    // pixels: one to one, where a fraction of a pixel would make the copy a scaled one.
+    if (std::abs(dst.w - float(width)) < 1 && std::abs(dst.h - float(height)) < 1) {
+        dst = {std::round(dst.x + (dst.w - float(width)) / 2), std::round(dst.y + (dst.h - float(height)) / 2),
+               float(width), float(height)};
+    }
     auto copy = ClipCopy({0, 0, float(width), float(height)}, dst, DrawBounds());
     if (copy) SDL_RenderCopyF(renderer_, texture, &copy->source, &copy->destination);
 }
@@ -272,6 +292,7 @@ void SdlRenderer::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
+    if (Invisible(c.color)) return;
     LabelTexture t = labels_.Get(c);
     if (!t.texture || t.alpha <= 0) return;
     Tint(t.texture, {c.color.r, c.color.g, c.color.b, t.alpha});

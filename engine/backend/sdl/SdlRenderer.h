@@ -22,6 +22,8 @@ public:
 
     // Clears to `background`, then draws every command in order. Does not present.
     void Draw(const DrawList& list, Color background);
+    // Fills the whole target with `color`, opaque.
+    void Clear(Color color);
     // Gets the pictures of commands that coming frames will draw ready, and takes in the
     // tiles made in the background. True when a picture that the last Draw had to stand
     // in for is now ready: the frame should be drawn again even if its list is the same.

@@ -23,7 +23,26 @@ float SizeRatio(float a, float b) {
     return a > b ? a / b : b / a;
 }
 
+// How far a kept raster is from the wanted size: its worse side.
+float Distance(int width, int height, Vec2 wanted) {
+    return std::max(SizeRatio(float(width), std::max(1.f, wanted.x)),
+                    SizeRatio(float(height), std::max(1.f, wanted.y)));
+}
+
+// The picture spread over `width` x `height` (same pixel format).
+SurfacePtr Stretch(const SDL_Surface& source, int width, int height) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format));
+    if (!out) return nullptr;
+    if (SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), nullptr, out.get(), nullptr) != 0)
+        return nullptr;
+    return out;
+}
+
 }  // namespace
+
+bool SpriteTextures::IsStretched(Vec2 natural, Vec2 drawn) {
+    return SizeRatio(drawn.x / drawn.y, natural.x / natural.y) > kStretchFactor;
+}
 
 bool IsSvgPath(const std::string& path) {
     if (path.size() < 4) return false;
@@ -78,16 +97,24 @@ Vec2 SpriteTextures::NaturalSize(const Sprite& sprite) {
 SpriteTextures::Kept* SpriteTextures::Rasterise(File& file, const std::string& path, Vec2 natural,
                                                 Vec2 drawn) {
     int w = 0, h = 0;
+    const bool stretched = natural.x > 0 && natural.y > 0 && IsStretched(natural, drawn);
     if (natural.x > 0 && natural.y > 0) {
-        // Fill the drawn box in both directions; a stretched draw then only shrinks.
+        // Fill the drawn box in both directions; a stretched draw then only shrinks. The
+        // picture a stretch is made from needs no side longer than the draw's longest.
         float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
-        scale = std::min(scale, float(kMaxSide) / std::max(natural.x, natural.y));
+        float longest = stretched ? std::min(float(kMaxSide), std::max(drawn.x, drawn.y)) : float(kMaxSide);
+        scale = std::min(scale, longest / std::max(natural.x, natural.y));
         w = std::max(1, int(std::lround(natural.x * scale)));
         h = std::max(1, int(std::lround(natural.y * scale)));
     }
     std::string error;
     SurfacePtr surface = RasteriseSvg(*file.text, w, h, error);
     ++loads_;
+    if (surface && stretched) {
+        surface = Stretch(*surface, std::clamp(int(std::lround(drawn.x)), 1, kMaxSide),
+                          std::clamp(int(std::lround(drawn.y)), 1, kMaxSide));
+        if (!surface) error = SDL_GetError();
+    }
     if (!surface) {
         Fail(file, path, error);
         return nullptr;
@@ -134,12 +161,17 @@ SpriteTexture SpriteTextures::Get(const Sprite& sprite, Vec2 drawn) {
             if (!Rasterise(*file, sprite.path, {}, {})) return {};
             natural = file->naturalSize;
         }
-        float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
-        float wanted = std::min(natural.x * scale,
-                                natural.x * float(kMaxSide) / std::max(natural.x, natural.y));
+        Vec2 wanted;
+        if (IsStretched(natural, drawn)) {
+            wanted = {std::min(drawn.x, float(kMaxSide)), std::min(drawn.y, float(kMaxSide))};
+        } else {
+            float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
+            scale = std::min(scale, float(kMaxSide) / std::max(natural.x, natural.y));
+            wanted = natural * scale;
+        }
         float best = kReuseFactor;
         for (auto& r : file->rasters) {
-            float ratio = SizeRatio(float(r.width), std::max(1.f, wanted));
+            float ratio = Distance(r.width, r.height, wanted);
             if (ratio <= best) {
                 best = ratio;
                 kept = &r;
@@ -148,7 +180,7 @@ SpriteTexture SpriteTextures::Get(const Sprite& sprite, Vec2 drawn) {
         if (!kept && !file->rasters.empty() && frame_ - file->lastRaster < kRasterEveryFrames) {
             best = 0;
             for (auto& r : file->rasters) {
-                float ratio = SizeRatio(float(r.width), std::max(1.f, wanted));
+                float ratio = Distance(r.width, r.height, wanted);
                 if (!kept || ratio < best) {
                     best = ratio;
                     kept = &r;

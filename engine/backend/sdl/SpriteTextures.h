@@ -1,8 +1,9 @@
 #pragma once
 // Textures of the sprites a frame draws. PNGs load once. SVGs are rasterised at the size
 // they are drawn and kept; a draw within a quarter of a kept size reuses it, a larger
-// change of scale rasterises again so the art stays sharp. Textures no frame has used
-// for a while are freed.
+// change of scale rasterises again so the art stays sharp. A sprite drawn out of its own
+// shape gets a raster of exactly the drawn size. Textures no frame has used for a while
+// are freed.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,13 @@ public:
     static constexpr int kMaxSide = 4096;
     // Reuse a kept SVG raster while the drawn size is within this factor of it.
     static constexpr float kReuseFactor = 1.25f;
+
+    // A draw whose shape is further than this from the picture's own is stretched: it
+    // gets a raster of exactly its size, so each frame copies it pixel for pixel instead
+    // of scaling down a picture made far larger than the draw in one direction (a thin
+    // gradient spread across the screen).
+    static constexpr float kStretchFactor = 1.05f;
+    static bool IsStretched(Vec2 natural, Vec2 drawn);
 
     explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 

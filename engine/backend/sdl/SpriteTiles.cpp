@@ -41,6 +41,9 @@ SpriteTiles::~SpriteTiles() = default;
 
 bool SpriteTiles::Wanted(Vec2 natural, Vec2 drawn) {
     if (!(natural.x > 0 && natural.y > 0)) return false;
+    // A stretched draw is rasterised at its own size, whatever the picture's shape.
+    if (SpriteTextures::IsStretched(natural, drawn) && std::max(drawn.x, drawn.y) <= float(kWholeSide))
+        return false;
     float scale = std::max(drawn.x / natural.x, drawn.y / natural.y);
     return std::max(natural.x, natural.y) * scale > float(kWholeSide);
 }
@@ -226,10 +229,11 @@ void SpriteTiles::EndFrame(int screenWidth, int screenHeight) {
     }
     frameStarted_ = true;
     Flush();
-    // Twice the tiles a screen can show, with their neighbours on every side.
+    // The tiles a screen can show, with their neighbours on every side (those made
+    // ahead): what a pan needs at hand. A view left further behind is made again.
     auto across = [](int pixels) { return std::size_t(pixels / TileGrid::kSide + 3); };
     std::size_t budget =
-        std::max(kMinBytes, 2 * across(screenWidth) * across(screenHeight) * kTileBytes);
+        std::max(kMinBytes, across(screenWidth) * across(screenHeight) * kTileBytes);
     if (bytes_ > budget) {
         std::vector<std::map<Id, Tile>::iterator> old;
         for (auto it = tiles_.begin(); it != tiles_.end(); ++it)

@@ -34,11 +34,11 @@ public:
     // Pictures drawn larger than this on a side are tiled.
     static constexpr int kWholeSide = 2048;
     // The side of the small picture of the whole that stands in for missing tiles.
-    static constexpr int kStandInSide = 1024;
+    static constexpr int kStandInSide = 512;
     // Tiles made ahead around what is on screen, in the background mode.
     static constexpr int kMargin = 1;
     // The least memory the tiles may hold; a large screen gets more.
-    static constexpr std::size_t kMinBytes = std::size_t(16) << 20;
+    static constexpr std::size_t kMinBytes = std::size_t(8) << 20;
 
     SpriteTiles(SDL_Renderer* renderer, SpriteTextures& sprites);
     ~SpriteTiles();

@@ -53,6 +53,26 @@ TEST_F(HitTest, OnlyTargetsThatAreActiveShownAndTakingTouchesCount) {
     EXPECT_EQ(HitName({-5, 10}), "") << "off the screen";
 }
 
+TEST_F(HitTest, AWorldCanvasUnderAnAreaScaledToNothingIsLeftOutUntilTheAreaShows) {
+    Rt().CreateObject("Main Camera")->AddComponent<Camera>().orthographicSize = 9.6f;  // 100 px a unit
+    SceneObject* area = Rt().CreateObject("Map");
+    Canvas& sign = MakeCanvas("Sign", 0, area);
+    sign.SetWorldSpace(0.01f);  // a canvas unit is a screen pixel
+    RectTransform::Of(sign.Owner()).SetSizeDelta({200, 200});
+    Box(sign.Owner(), "Board", {0, 0, 200, 200});
+    EXPECT_EQ(HitName(kCentre), "Board");
+    area->SetLocalScale(0.f);
+    EXPECT_EQ(HitName(kCentre), "");
+    // Moved and resized while hidden: it shows where it now is.
+    sign.Owner().SetLocalPosition({3, 0});
+    RectTransform::Of(sign.Owner()).SetSizeDelta({100, 100});
+    area->SetLocalScale(1.f);
+    EXPECT_EQ(HitName(kCentre), "");
+    EXPECT_EQ(HitName(kCentre + Vec2{300, 0}), "Board");
+    // The board sits on the sign's lower-left corner, which the smaller sign raised.
+    EXPECT_EQ(HitName(kCentre + Vec2{300, -60}), "") << "laid out for the new size";
+}
+
 TEST_F(HitTest, ACanvasWithoutARaycasterTakesNoTouches) {
     Canvas& back = MakeCanvas("Back", 0);
     Canvas& front = MakeCanvas("Front", 1);

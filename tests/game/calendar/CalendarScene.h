@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ScopedServices.h"
 #include "game/FirstStartChoice.h"
+#include "game/WithoutTutorial.h"
 #include "game/calendar/DateTimeManager.h"
 #include "game/calendar/model/CalendarState.h"
 #include "game/interface/PopupManager.h"
@@ -54,6 +55,7 @@ protected:
         game::calendar_state::isPaused = true;
         app.emplace();
         game::BuildGameScene(app->GetRuntime());
+        test::SwitchOffTheTutorial();
         ASSERT_TRUE(app->AdvanceUntil(
             [] { return game::StateManager::curruntState == game::Finder::gameState->gamePlayState; }, 20));
         startWatch = game::calendar_events::startDateTimer.Connect([this] { starts.push_back(engine::Time::time); });

@@ -13,6 +13,7 @@
 #include "engine/platform/ScopedServices.h"
 #include "engine/ui/Button.h"
 #include "game/FirstStartChoice.h"
+#include "game/WithoutTutorial.h"
 #include "game/calendar/model/CalendarEvents.h"
 #include "game/calendar/model/CalendarState.h"
 #include "game/campus/BuildingHandler.h"
@@ -62,6 +63,7 @@ protected:
         game::area_flags::isonMapArea = false;
         app.emplace();
         game::BuildGameScene(app->GetRuntime());
+        SwitchOffTheTutorial();
         ASSERT_TRUE(app->AdvanceUntil(
             [] { return game::StateManager::curruntState == game::Finder::gameState->gamePlayState; }, 20));
         AddTestPopupTemplate(game::PopupType::teacherLifeEventPopup);

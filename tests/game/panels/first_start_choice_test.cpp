@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/FirstStartChoice.h"
+#include "game/WithoutTutorial.h"
 #include "game/GameplayScene.h"
 #include "game/calendar/model/CalendarState.h"
 #include "game/interface/PopupManager.h"
@@ -30,6 +31,7 @@ protected:
         StateManager::curruntState = nullptr;
         app.emplace();
         BuildGameScene(app->GetRuntime());
+        test::SwitchOffTheTutorial();  // what follows the choice is the tutorial's test
         ASSERT_TRUE(app->AdvanceUntil(
             [] { return StateManager::curruntState == Finder::gameState->gamePlayState; }, 20));
         app->Advance(0.6);  // grown in

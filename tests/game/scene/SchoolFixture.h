@@ -6,6 +6,7 @@
 
 #include "engine/backend/headless/HeadlessApp.h"
 #include "../FirstStartChoice.h"
+#include "../WithoutTutorial.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/CharacterListAssets.h"
 #include "game/content/SubjectStatdnQnADataAsset.h"
@@ -23,6 +24,7 @@ namespace school_test {
 inline game::TeacherManager* StartGameplay(engine::HeadlessApp& app) {
     game::StateManager::curruntState = nullptr;
     game::BuildGameScene(app.GetRuntime());
+    test::SwitchOffTheTutorial();
     const bool reached = app.AdvanceUntil(
         [] { return game::Finder::gameState && game::StateManager::curruntState == game::Finder::gameState->gamePlayState; },
         30);

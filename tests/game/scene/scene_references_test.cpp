@@ -11,6 +11,7 @@
 #include "game/scene/SceneTemplates.h"
 #include "game/shell/SceneReferences.h"
 #include "game/shell/StateManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 using namespace game;
 
@@ -44,6 +45,8 @@ TEST(SceneReferencesTest, EveryReferenceTheSceneDeclaresIsSet) {
     BuildGameScene(app.GetRuntime());
     const engine::SceneObject* root = app.GetRuntime().Find("Game");
     ASSERT_NE(root, nullptr);
+    // The tutorial's many scene objects are among the checked ones.
+    ASSERT_NE(root->GetComponentInChildren<TutorialManager>(true), nullptr);
     auto missing = MissingReferences(*root);
     // The registry's references to the parts of the game that do not exist yet.
     const std::vector<std::string> notBuilt = {};

@@ -231,6 +231,10 @@ TEST_F(SchoolTest, ElevenYearsGrowTheSchoolToTwelveGradesAndTheTwelfthChangesNot
     EXPECT_EQ(CharacterDataListExtensions::CHARACTER_DATA_LIST(), before);
     EXPECT_EQ(roster->lineList.size(), lines);
     EXPECT_EQ(roster->GetSchool("Senior")->gradeCount, 12);
+    // The year that opens no grade still keeps what it did to the staff (their ages).
+    roster->inGameTeachers.at(1)->Info->age += 1;
+    TeacherManager::addNewGradeAndSchool.Raise();
+    EXPECT_EQ(DBRepo::GetCharacterListData()->at(1)->Info->age, roster->inGameTeachers.at(1)->Info->age);
 }
 
 TEST_F(SchoolTest, ARestoreRebuildsTheCategoriesPlacesTeachersByCategoryAndWritesNothing) {
