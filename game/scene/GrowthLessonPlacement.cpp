@@ -27,19 +27,11 @@ namespace {
 
 using Targets = std::vector<SceneObject*>;
 
-// Canvas units from the canvas's centre (bottom for the tab's hint) on the reference phone.
-constexpr float kMapHintX = 130;
-constexpr float kTabHintY = 480;
-constexpr float kUnderBuildersY = -755;
+// Canvas units from the canvas's centre on the reference phone.
+constexpr float kUnderBuildersY = -815;
 
 void MoveTo(SceneObject* object, const char* name, Vec2 position) {
     RectTransform::Of(Require(object, name)).SetAnchoredPosition(position);
-}
-
-// Above the masks, under the boxes.
-void LiftAboveMasks(SceneObject* layer, const TutorialManager& t) {
-    Require(layer, "a lesson's hint layer")
-        .SetSiblingIndex(Require(t.tutorialBoxPopup, "TutorialManager.tutorialBoxPopup").SiblingIndex());
 }
 
 void Fit(SceneObject* mask, const char* name, std::function<Targets()> targets) {
@@ -103,9 +95,6 @@ Targets BuilderStrips() {
 }  // namespace
 
 void PlaceGrowthLessons(TutorialManager& t) {
-    LiftAboveMasks(t.sectionPopup, t);
-    LiftAboveMasks(t.mapPopup, t);
-
     Fit(t.sectionMask, "TutorialManager.sectionMask", SlotWithHeading);
     Fit(t.sectionAddMask, "TutorialManager.sectionAddMask", AddButton);
     Fit(t.sectionChooseMask, "TutorialManager.sectionChooseMask", PickerList);
@@ -120,9 +109,7 @@ void PlaceGrowthLessons(TutorialManager& t) {
     Fit(t.buildMorePopup, "TutorialManager.buildMorePopup",
         [playground] { return Building(playground, &BuildingHandler::lockedBuyPanel); });
 
-    // The map tab's hint stays on the screen beside its arrow; the builders' hint goes under
-    // the builder popup, clear of its strips.
-    MoveTo(t.mapTextPanel, "TutorialManager.mapTextPanel", {kMapHintX, kTabHintY});
+    // The builders' hint goes under the builder popup, clear of its strips.
     MoveTo(t.upgradePopup, "TutorialManager.upgradePopup", {0, kUnderBuildersY});
 }
 

@@ -24,6 +24,8 @@ void OverlayBlocks(Image* overlay, bool blocks) {
     Require(overlay, "TutorialManager.blackOverlay").SetRaycastTarget(blocks);
 }
 
+bool NothingOpen() { return PopupManager::PupupCount == 0; }
+
 void ShowAlert(const std::string& message) {
     PopupManager& popups = Require(Finder::popupManager, "Finder.popupManager");
     auto* alert = dynamic_cast<MessagePopup*>(popups.ShowPopup(PopupType::message, true));

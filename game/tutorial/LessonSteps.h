@@ -18,6 +18,10 @@ void Shrink(engine::SceneObject* object, const char* name);
 void SwitchOff(engine::SceneObject* object, const char* name);
 // Blocking: the overlay takes every touch. Open: what a mask uncovers can be pressed.
 void OverlayBlocks(engine::Image* overlay, bool blocks);
+// No popup is open. A life event the calendar had already set going opens even while the
+// calendar is paused, so it can come up under a lesson's alert; the lesson goes on only
+// once it is answered, for the overlay would leave it out of the player's reach.
+bool NothingOpen();
 // The alert "Alert" with `message`, over whatever area is shown.
 void ShowAlert(const std::string& message);
 // Up by kBobHeight from where the arrow stands and back, forever, until its tweens are killed.

@@ -6,7 +6,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "game/camera/CameraController.h"
+#include "game/campus/BuildingHandler.h"
 #include "game/campus/MapTimeManager.h"
 #include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
@@ -39,6 +41,12 @@ constexpr double kShortSettle = 0.8;
 // each start it again, so it is held after each of them.
 void HoldMapClock() { MapTimeManager::pauseMapTimer.Raise(); }
 
+bool ForSale(SceneObject* place) {
+    auto* building = place ? place->GetComponent<BuildingHandler>() : nullptr;
+    return building && building->buildingData && !building->buildingData->isBought && building->buyBtn &&
+           building->buyBtn->IsInteractable();
+}
+
 void CentreOn(SceneObject* place, const char* name) {
     Require(Finder::cameraController, "Finder.cameraController")
         .FocusOnMainTeacher(Require(place, name).Position());
@@ -54,6 +62,7 @@ Routine TutorialManager::MapTutorial() {
 
     ShowAlert(kMapAlertText);
     co_await WaitForUserClick();
+    co_await Until(NothingOpen);
 
     // The tab itself stays locked while the enrolment is at the threshold: the press
     // waited for comes once it has grown past it.
@@ -88,51 +97,58 @@ Routine TutorialManager::MapTutorial() {
     Grow(teacherSelectPopup, "TutorialManager.teacherSelectPopup", kGrow);
     co_await Wait(kSettle);
 
-    OverlayBlocks(blackOverlay, false);
-    co_await WaitForUserClick();  // the cafeteria's buy button opens the builder choice
+    // A school without the cafeteria's price in hand cannot press its buy button: the
+    // lesson lets the player go rather than hold every button for a press that cannot come.
+    if (!ForSale(cafeteriaTransform)) {
+        Shrink(teacherSelectPopup, "TutorialManager.teacherSelectPopup");
+        SwitchOff(cafeMask, "TutorialManager.cafeMask");
+    } else {
+        OverlayBlocks(blackOverlay, false);
+        co_await WaitForUserClick();  // the cafeteria's buy button opens the builder choice
 
-    SetDrag(false);
-    Shrink(teacherSelectPopup, "TutorialManager.teacherSelectPopup");
-    OverlayBlocks(blackOverlay, true);
-    SwitchOff(cafeMask, "TutorialManager.cafeMask");
-    co_await Wait(kShortSettle);
+        SetDrag(false);
+        Shrink(teacherSelectPopup, "TutorialManager.teacherSelectPopup");
+        OverlayBlocks(blackOverlay, true);
+        SwitchOff(cafeMask, "TutorialManager.cafeMask");
+        co_await Wait(kShortSettle);
 
-    Grow(cafeTeacherChooseMask, "TutorialManager.cafeTeacherChooseMask", kGrow);
-    co_await Wait(kShortSettle);
+        Grow(cafeTeacherChooseMask, "TutorialManager.cafeTeacherChooseMask", kGrow);
+        co_await Wait(kShortSettle);
 
-    Grow(upgradePopup, "TutorialManager.upgradePopup", kGrow);
-    co_await Wait(kSettle);
+        Grow(upgradePopup, "TutorialManager.upgradePopup", kGrow);
+        co_await Wait(kSettle);
 
-    OverlayBlocks(blackOverlay, false);
-    co_await WaitForUserClick();  // a builder hired: the construction starts
+        OverlayBlocks(blackOverlay, false);
+        co_await WaitForUserClick();  // a builder hired: the construction starts
 
-    HoldMapClock();
-    Shrink(cafeTeacherChooseMask, "TutorialManager.cafeTeacherChooseMask");
-    Shrink(upgradePopup, "TutorialManager.upgradePopup");
-    OverlayBlocks(blackOverlay, true);
-    Grow(cafeBuildMask, "TutorialManager.cafeBuildMask", kQuickGrow);
-    co_await Wait(0.4);
+        HoldMapClock();
+        Shrink(cafeTeacherChooseMask, "TutorialManager.cafeTeacherChooseMask");
+        Shrink(upgradePopup, "TutorialManager.upgradePopup");
+        OverlayBlocks(blackOverlay, true);
+        Grow(cafeBuildMask, "TutorialManager.cafeBuildMask", kQuickGrow);
+        co_await Wait(0.4);
 
-    Grow(ChoosePopup, "TutorialManager.ChoosePopup", kQuickGrow);
-    Shrink(upgradePopup, "TutorialManager.upgradePopup");
-    co_await Wait(kSettle);
+        Grow(ChoosePopup, "TutorialManager.ChoosePopup", kQuickGrow);
+        Shrink(upgradePopup, "TutorialManager.upgradePopup");
+        co_await Wait(kSettle);
 
-    OverlayBlocks(blackOverlay, false);
-    SetDrag(false);
-    co_await WaitForUserClick();  // the build timer, a second after it ran out
+        OverlayBlocks(blackOverlay, false);
+        SetDrag(false);
+        co_await WaitForUserClick();  // the build timer, a second after it ran out
 
-    HoldMapClock();
-    Shrink(cafeBuildMask, "TutorialManager.cafeBuildMask");
-    Shrink(ChoosePopup, "TutorialManager.ChoosePopup");
-    OverlayBlocks(blackOverlay, true);
-    co_await Wait(kShortSettle);
+        HoldMapClock();
+        Shrink(cafeBuildMask, "TutorialManager.cafeBuildMask");
+        Shrink(ChoosePopup, "TutorialManager.ChoosePopup");
+        OverlayBlocks(blackOverlay, true);
+        co_await Wait(kShortSettle);
 
-    CentreOn(playgroundTransform, "TutorialManager.playgroundTransform");
-    co_await Wait(kShortSettle);
+        CentreOn(playgroundTransform, "TutorialManager.playgroundTransform");
+        co_await Wait(kShortSettle);
 
-    SetDrag(false);
-    ShowTutorialBoxWithButton(buildMorePopup, kBuildMoreText, kBuildMoreY);
-    co_await WaitForTimeOrClick();
+        SetDrag(false);
+        ShowTutorialBoxWithButton(buildMorePopup, kBuildMoreText, kBuildMoreY);
+        co_await WaitForTimeOrClick();
+    }
 
     SetDrag(true);
     Shrink(buildMorePopup, "TutorialManager.buildMorePopup");

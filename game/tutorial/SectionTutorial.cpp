@@ -7,9 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
-#include "game/interface/PopupManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/persistence/PrefsData.h"
+#include "game/sections/SectionHead.h"
+#include "game/sections/SectionHeadManager.h"
+#include "game/sections/TeacherSelectPopup.h"
+#include "game/sections/TeacherSelection.h"
+#include "game/shell/Finder.h"
+#include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/Require.h"
 #include "game/tutorial/LessonSteps.h"
 #include "game/tutorial/TutorialManager.h"
@@ -27,6 +32,28 @@ const std::string kNewHeadText = "Reach the student enrollment target to unlock 
 constexpr float kNewHeadY = -50;
 
 constexpr double kTextPanelGrow = 0.5;
+
+SectionHeadManager* Heads() {
+    auto* screen = Finder::gameplayScreenHandler;
+    return screen ? screen->sectionHeadManager : nullptr;
+}
+
+// The lesson's slot is the first section's, the one that opens first.
+bool FirstSlotOffersAdd() {
+    SectionHeadManager* heads = Heads();
+    SectionHead* slot = heads && !heads->sectionHeads.empty() ? heads->sectionHeads.front() : nullptr;
+    return slot && slot->addPanel && slot->addPanel->ActiveInHierarchy() && slot->addButton &&
+           slot->addButton->IsInteractable();
+}
+
+bool PickerOffersSomeone() {
+    SectionHeadManager* heads = Heads();
+    TeacherSelectPopup* picker = heads ? heads->TeacherSelectPopup() : nullptr;
+    if (!picker || !picker->Owner().ActiveInHierarchy()) return false;
+    for (TeacherSelection* row : picker->pool)
+        if (row && row->Owner().ActiveInHierarchy()) return true;
+    return false;
+}
 constexpr double kGrow = 0.8;
 constexpr double kSettle = 0.9;
 
@@ -36,13 +63,14 @@ void TutorialManager::ShowSectionTutorial() { StartRoutine(SectionTutorial()); }
 
 Routine TutorialManager::SectionTutorial() {
     sectionLessonRunning_ = true;
-    co_await Until([] { return PopupManager::PupupCount == 0; });
+    co_await Until(NothingOpen);
 
     PauseCalendar();
     ShowAlert(kSectionAlertText);
     // Unlocks the section tab whatever the enrolment, before the arrow points at it.
     PrefsData::IsSectionHead.Set(true);
     co_await WaitForUserClick();
+    co_await Until(NothingOpen);
 
     ToggleTutorialMode(true, sectionButtonObj);
     SetDrag(false);
@@ -75,26 +103,33 @@ Routine TutorialManager::SectionTutorial() {
     SwitchOff(sectionMask, "TutorialManager.sectionMask");
     SwitchOff(textPanel2, "TutorialManager.textPanel2");
     SwitchOff(sectionPopup, "TutorialManager.sectionPopup");
-    Grow(sectionAddMask, "TutorialManager.sectionAddMask", kGrow);
-    co_await Wait(kSettle);
+    // An outcome answered while the alert was up can take the enrolment back under the
+    // slot's mark: with no add button to press (or nobody in the picker) the lesson lets
+    // the player go, rather than hold every button for a press that cannot come.
+    if (FirstSlotOffersAdd()) {
+        Grow(sectionAddMask, "TutorialManager.sectionAddMask", kGrow);
+        co_await Wait(kSettle);
 
-    OverlayBlocks(blackOverlay, false);
-    co_await WaitForUserClick();  // the slot's add button opens the picker
+        OverlayBlocks(blackOverlay, false);
+        co_await WaitForUserClick();  // the slot's add button opens the picker
 
-    OverlayBlocks(blackOverlay, true);
-    Shrink(sectionAddMask, "TutorialManager.sectionAddMask");
-    Grow(sectionChooseMask, "TutorialManager.sectionChooseMask", kGrow);
-    co_await Wait(kSettle);
+        OverlayBlocks(blackOverlay, true);
+        Shrink(sectionAddMask, "TutorialManager.sectionAddMask");
+        if (PickerOffersSomeone()) {
+            Grow(sectionChooseMask, "TutorialManager.sectionChooseMask", kGrow);
+            co_await Wait(kSettle);
 
-    OverlayBlocks(blackOverlay, false);
-    co_await WaitForUserClick();  // a teacher chosen in the picker
+            OverlayBlocks(blackOverlay, false);
+            co_await WaitForUserClick();  // a teacher chosen in the picker
 
-    OverlayBlocks(blackOverlay, true);
-    Shrink(sectionChooseMask, "TutorialManager.sectionChooseMask");
-    ShowTutorialBoxWithButton(sectionNewHeadMask, kNewHeadText, kNewHeadY);
-    co_await WaitForUserClick();
+            OverlayBlocks(blackOverlay, true);
+            Shrink(sectionChooseMask, "TutorialManager.sectionChooseMask");
+            ShowTutorialBoxWithButton(sectionNewHeadMask, kNewHeadText, kNewHeadY);
+            co_await WaitForUserClick();
+            SwitchOff(tutorialBoxPopup, "TutorialManager.tutorialBoxPopup");
+        }
+    }
 
-    SwitchOff(tutorialBoxPopup, "TutorialManager.tutorialBoxPopup");
     Shrink(sectionNewHeadMask, "TutorialManager.sectionNewHeadMask");
     StartCalendar();
     Require(TutorialCanvas, "TutorialManager.TutorialCanvas").SetActive(false);

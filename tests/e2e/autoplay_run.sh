@@ -7,8 +7,9 @@
 # and the calendar never stands still for a game minute while nothing is open on the
 # school. On the campus the bot buys every building with a builder, sees them built and
 # answers their questions; a game of 3000 seconds or more sees the whole campus built. A
-# shorter game with random answers (reaching the campus in the two-hour pass) meets no
-# popup the bot cannot answer and logs no error but the grown school's yearly one.
+# shorter game with random answers (long enough for grade 6 after the opening lessons,
+# and reaching the campus in the two-hour pass) meets no popup the bot cannot answer and
+# logs no error but the grown school's yearly one.
 set -euo pipefail
 school=$1
 length=${2:-7200}

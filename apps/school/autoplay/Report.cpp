@@ -14,8 +14,8 @@ double Rounded(double v) { return std::round(v * 100) / 100; }
 }  // namespace
 
 std::vector<std::string> MilestoneNames() {
-    std::vector<std::string> names = {"tutorial_main_done", "tutorial_core_done", "first_event",
-                                              "first_outcome",      "first_alert",        "first_hire"};
+    std::vector<std::string> names = {"tutorial_main_done", "tutorial_core_done", "first_event", "first_outcome",
+                                      "first_alert", "first_hire"};
     for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
     for (const char* n : {"junior_opened", "senior_opened", "first_retirement", "first_event_skipped",
                           "tab_sections_unlocked", "section_heads_unlocked", "first_section_head", "tutorial_section_done"})

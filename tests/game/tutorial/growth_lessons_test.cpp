@@ -333,6 +333,59 @@ TEST_P(GrowthLessonsOnScreen, CampusLessonWaitsForTheGradeBoxAndForTheMapTabToOp
     ASSERT_TRUE(Tap(Finder::bottomHUD->mainMenu)) << "the tabs answer again";
 }
 
+// A lesson that can no longer get the press it waits for lets the player go instead of
+// holding every button.
+TEST_F(GrowthLessonsTest, SectionLessonEndsWhenAnOutcomeClosedItsSlotAgain) {
+    ReachEnrolment(10000, 1);
+    app->Advance(0.6);
+    DBRepo::SetEnroll(9000);  // an outcome answered under the alert
+    OpenPopup<MessagePopup>()->closeButton->onClick.Invoke();
+    app->Advance(0.6);
+    ASSERT_TRUE(Tap(Finder::bottomHUD->sectionMenu));
+    app->Advance(2.8);
+    EXPECT_FALSE(FirstSlot().addPanel->ActiveInHierarchy());
+    ASSERT_TRUE(Tap(T().sectionContinueButton));
+    app->Advance(1);
+    EXPECT_FALSE(T().TutorialCanvas->ActiveSelf());
+    EXPECT_TRUE(Hidden(T().sectionAddMask));
+    EXPECT_TRUE(DBRepo::CanInterectButton());
+    EXPECT_TRUE(PrefsData::IsSectionHead.Get());
+    ASSERT_TRUE(Tap(Finder::bottomHUD->mainMenu));
+}
+
+TEST_F(GrowthLessonsTest, CampusLessonEndsWhenTheSchoolCannotPayForTheCafeteria) {
+    DBRepo::SetCash(100);
+    ReachEnrolment(25001, 2);
+    app->Advance(0.6);
+    OpenPopup<MessagePopup>()->closeButton->onClick.Invoke();
+    app->Advance(1);
+    ASSERT_TRUE(Tap(Finder::bottomHUD->map));
+    app->Advance(3);
+    EXPECT_FALSE(T().TutorialCanvas->ActiveSelf());
+    EXPECT_TRUE(Hidden(T().cafeMask));
+    EXPECT_TRUE(PrefsData::IsMapOnBoarding.Get()) << "the lesson is over for good";
+    EXPECT_TRUE(DBRepo::CanInterectButton());
+    EXPECT_TRUE(Finder::cameraController->canDrag);
+}
+
+// A life event already under way opens while the calendar is paused: the lesson's arrow
+// and overlay come only once it is answered, else they would cover it.
+TEST_F(GrowthLessonsTest, ALessonGoesOnOnlyOnceAPopupThatOpenedUnderItsAlertIsClosed) {
+    DBRepo::SetCash(1e6);
+    ReachEnrolment(25001, 2);
+    app->Advance(0.6);
+    auto* event = dynamic_cast<test::TestPopup*>(Finder::popupManager->ShowPopup(PopupType::settings, true));
+    ASSERT_NE(event, nullptr);
+    OpenPopup<MessagePopup>()->closeButton->onClick.Invoke();
+    app->Advance(2);
+    EXPECT_FALSE(T().TutorialCanvas->ActiveSelf());
+    EXPECT_FALSE(T().mapArrow->ActiveSelf());
+    event->Close();
+    app->Advance(1);
+    EXPECT_TRUE(T().mapArrow->ActiveInHierarchy());
+    ASSERT_TRUE(Tap(Finder::bottomHUD->map));
+}
+
 TEST_F(GrowthLessonsTest, CampusLessonWaitsForASectionLessonTheEnrolmentOutgrew) {
     ReachEnrolment(10000, 1);
     app->Advance(0.6);
