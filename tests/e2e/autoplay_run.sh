@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bot plays a new game with the best answers, pressing as soon as it can rather than at a
-# reader's pace (two game hours, or the $2 seconds given; 2400 reach every milestone but
+# reader's pace (two game hours, or the $2 seconds given; 2700 reach every milestone but
 # the finished campus): it follows the opening lessons, the school reaches grade 12, the
 # section tab opens and the bot appoints a head there, it follows the section-head and
 # campus lessons to their ends, the campus tab opens, nothing goes wrong before grade 12,
