@@ -55,7 +55,7 @@ jq -e --argjson n "$length" '(.samples | length) >= $n / 10 and .samples[1].time
 jq -e '.samples[0].read_from.cash == "top_bar" and any(.samples[]; .read_from.cash == "store")' "$report" >/dev/null
 # The two-hour pass lets the random game reach the campus too; the short one runs long
 # enough for its sixth grade.
-random_length=1080
+random_length=1200
 [ "$length" -ge 7200 ] && random_length=2400
 "$school" --headless --autoplay --policy random --seed 11 --read-wpm 0 --data-dir "$dir/random" --quit-after "$random_length" \
   --report "$dir/random.json" >/dev/null 2>&1
