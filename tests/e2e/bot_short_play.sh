@@ -28,13 +28,14 @@ due=(
   grade_4 2600
   grade_5 3400
   tab_map_unlocked 4200
+  first_building_built 4400
   grade_6 4400
   grade_7 5400
   junior_opened 5400
-  grade_8 6400
-  grade_9 7150
-  grade_10 8000
-  senior_opened 8000
+  grade_8 7000
+  grade_9 7900
+  grade_10 8800
+  senior_opened 8800
 )
 
 policies=(best random first)
