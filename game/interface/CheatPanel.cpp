@@ -40,7 +40,7 @@ void CheatPanel::Back() {
 
 void CheatPanel::ShowResources() {
     Require(resourcesText, "resourcesText")
-        .SetText("Cash " + Utils::FormatNumberWithSuffix(DBRepo::GetCash()) + "\nEnrolment " +
+        .SetText("Cash " + Utils::FormatNumberWithSuffix(DBRepo::GetCash()) + "\nEnrollment " +
                  Utils::FormatNumberWithSuffix(DBRepo::GetEnroll()) + "\nPrestige " +
                  Utils::FormatNumberWithSuffix(DBRepo::GetPrestige()));
 }

@@ -91,7 +91,7 @@ SceneObject* BuildHeadSlot(SceneObject& parent) {
     slot.teacherPersonaText = &Stat(detail, "Persona", {340, 112}, 110);
     slot.teacherSkillText = &Stat(detail, "Skill", {460, 112}, 100);
     slot.teacherPrestigeText = &Stat(detail, "Prestige", {230, 184}, 160);
-    slot.teacherEnrollText = &Stat(detail, "Enrolment", {400, 184}, 160);
+    slot.teacherEnrollText = &Stat(detail, "Enrollment", {400, 184}, 160);
     Button& remove = PillButton(detail, "RemoveButton", "Remove", style::negativeColor, {200, 96});
     RectTransform::Of(remove.Owner()).Place({1, 0.5f}, {200, 96}, {-24, 0}, {1, 0.5f});
     slot.removeButton = &remove;

@@ -45,7 +45,7 @@ SceneObject* BuildPanel(SceneObject& staging) {
 
     panel.addCashButton = &AddLinkButton(*card.card, "AddCash", "Add $100K cash", {0, -510}, {620, 110});
     panel.addEnrollButton =
-        &AddLinkButton(*card.card, "AddEnroll", "Add 10K enrolment", {0, -635}, {620, 110});
+        &AddLinkButton(*card.card, "AddEnroll", "Add 10K enrollment", {0, -635}, {620, 110});
     panel.addPrestigeButton =
         &AddLinkButton(*card.card, "AddPrestige", "Add 10 prestige", {0, -760}, {620, 110});
     panel.backButton = &AddCardButton(*card.card, "Back", "Back to the school", 50);

@@ -90,7 +90,7 @@ void BuildLockedPanel(SceneObject& card, SectionHead& slot) {
 
     Icon(panel.Owner(), "Padlock", "art/ui/lock.svg", style::inactiveColor, {kSlotWidth / 2 - 60, 130},
          {120, 120});
-    Label(panel.Owner(), "Hint", "Grow the school's enrolment to open this post", style::bodyText.Colored(style::secondaryColor),
+    Label(panel.Owner(), "Hint", "Grow the school's enrollment to open this post", style::bodyText.Colored(style::secondaryColor),
           {0, 270}, {kSlotWidth, 60}, HAlign::Center);
 }
 
@@ -136,7 +136,7 @@ void BuildHeadPanel(SceneObject& card, SectionHead& slot) {
     slot.teacherPersonaText = &Chip(panel, "Persona", "Persona", {442, 172}, {130, 96});
     slot.teacherSkillText = &Chip(panel, "Skill", "Skill", {584, 172}, {130, 96});
     slot.teacherIncomeText = &Chip(panel, "Prestige", "Prestige", {300, 278}, {200, 96}, 44);
-    slot.teacherEnrollText = &Chip(panel, "Enrolment", "Enrolment", {514, 278}, {200, 96}, 44);
+    slot.teacherEnrollText = &Chip(panel, "Enrollment", "Enrollment", {514, 278}, {200, 96}, 44);
 
     Button& remove = PillButton(panel, "FireButton", "Remove", style::negativeColor, {190, 96});
     RectTransform::Of(remove.Owner()).Place({1, 0}, {190, 96}, {-30, 16}, {1, 0});
@@ -276,7 +276,7 @@ SectionArea BuildSectionArea(SceneObject& screen, const SceneValues& values) {
     SceneObject& area = background.Owner();
 
     Label(area, "Heading", "Section heads", style::titleText, {0, 26}, {1080, 70}, HAlign::Center);
-    Label(area, "Subheading", "A head adds its prestige and enrolment to the school", style::smallText,
+    Label(area, "Subheading", "A head adds its prestige and enrollment to the school", style::smallText,
           {0, 96}, {1080, 44}, HAlign::Center);
 
     // The slots end well above the bottom bar, so a notch's shift still shows them whole.

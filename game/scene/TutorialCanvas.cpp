@@ -215,7 +215,7 @@ void BuildResourcePanel(SceneObject& canvas, TutorialManager& t) {
     const ResourceLine cash =
         BuildResourceLine(panel.Owner(), "Money", "Cash", "art/ui/coin.svg", -255, true);
     const ResourceLine enroll =
-        BuildResourceLine(panel.Owner(), "Enroll", "Enrolment", "art/ui/students.svg", -400, true);
+        BuildResourceLine(panel.Owner(), "Enroll", "Enrollment", "art/ui/students.svg", -400, true);
     const ResourceLine prestige =
         BuildResourceLine(panel.Owner(), "Prestige", "Prestige", "art/ui/star.svg", -545, false);
     t.resourcePopup = &panel.Owner();
@@ -272,7 +272,7 @@ void BuildSectionLesson(SceneObject& canvas, TutorialManager& t, BottomHUD& bott
     t.arrow = &Arrow(popup, "Arrow", kBottom, {0, 320});
     t.textPanel2 = &Hint(popup, "TextPanel2",
                          "Each section of the school can have a head. A head raises the section's "
-                         "prestige and enrolment.",
+                         "prestige and enrollment.",
                          kCentre, {860, 240}, {0, -300});
     Button& button = ContinueButton(popup, "ContinueButton", {0, 330});
     button.Owner().SetLocalScale(0);

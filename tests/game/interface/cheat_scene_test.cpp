@@ -65,7 +65,7 @@ TEST_F(CheatSceneTest, ADevelopersBuildAddsToTheStoredSchoolAndGoesBackToAFreshG
     EXPECT_EQ(DBRepo::GetCash(), cash + 2 * CheatPanel::kCash);
     EXPECT_EQ(DBRepo::GetEnroll(), enroll + CheatPanel::kEnroll);
     EXPECT_EQ(DBRepo::GetPrestige(), 100);  // the store's limit holds
-    EXPECT_NE(engine::LabelText(runtime, "CheatScene/CheatPanel/Card/Resources").find("Enrolment"),
+    EXPECT_NE(engine::LabelText(runtime, "CheatScene/CheatPanel/Card/Resources").find("Enrollment"),
               std::string::npos);
 
     ASSERT_TRUE(Click(panel->backButton));
