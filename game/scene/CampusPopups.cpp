@@ -214,15 +214,9 @@ SceneObject* BuildRemoveTeacherPopup(SceneObject& parent) {
     PopupCard card = BuildPopupCard(parent, "RemoveTeacherPopup", 560, "Remove head");
     auto& popup = card.root->AddComponent<RemoveTeacherPopup>();
     popup.confirmText = &AddCardText(*card.card, "ConfirmText", kPopupTitleBarHeight + 30, 200);
-    Button& yes = AddCardButton(*card.card, "ConfirmButton", "Remove", 60);
-    yes.Owner().GetComponent<Image>()->SetColor(style::negativeColor);
-    RectTransform::Of(yes.Owner()).Place({0.5f, 0}, {380, 120}, {210, 60}, {0.5f, 0});
-    Button& no = AddCardButton(*card.card, "CloseButton", "Cancel", 60);
-    no.Owner().GetComponent<Image>()->SetColor(style::inactiveColor);
-    no.Owner().Find("Label")->GetComponent<Text>()->SetColor(style::textColor);
-    RectTransform::Of(no.Owner()).Place({0.5f, 0}, {380, 120}, {-210, 60}, {0.5f, 0});
-    popup.confirmBtn = &yes;
-    popup.closeBtn = &no;
+    const RemoveButtons buttons = AddRemoveCancelButtons(*card.card);
+    popup.confirmBtn = buttons.remove;
+    popup.closeBtn = buttons.cancel;
     return card.root;
 }
 

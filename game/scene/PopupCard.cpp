@@ -82,4 +82,15 @@ Button& AddCardButton(SceneObject& card, const std::string& name, const std::str
     return *parts.button;
 }
 
+RemoveButtons AddRemoveCancelButtons(SceneObject& card) {
+    Button& yes = AddCardButton(card, "ConfirmButton", "Remove", 60);
+    yes.Owner().GetComponent<Image>()->SetColor(style::negativeColor);
+    RectTransform::Of(yes.Owner()).Place({0.5f, 0}, {380, 120}, {210, 60}, {0.5f, 0});
+    Button& no = AddCardButton(card, "CloseButton", "Cancel", 60);
+    no.Owner().GetComponent<Image>()->SetColor(style::inactiveColor);
+    no.Owner().Find("Label")->GetComponent<Text>()->SetColor(style::textColor);
+    RectTransform::Of(no.Owner()).Place({0.5f, 0}, {380, 120}, {-210, 60}, {0.5f, 0});
+    return {&yes, &no};
+}
+
 }  // namespace game

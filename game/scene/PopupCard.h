@@ -35,4 +35,11 @@ engine::Text& AddCardText(engine::SceneObject& card, const std::string& name, fl
 engine::Button& AddCardButton(engine::SceneObject& card, const std::string& name,
                               const std::string& label, float bottom);
 
+// The "Remove" and "Cancel" pair side by side at the card's foot, as a removal asks.
+struct RemoveButtons {
+    engine::Button* remove = nullptr;
+    engine::Button* cancel = nullptr;
+};
+RemoveButtons AddRemoveCancelButtons(engine::SceneObject& card);
+
 }  // namespace game

@@ -172,15 +172,9 @@ FireConfirmPopup& BuildFireConfirm(SceneObject& area) {
     PopupCard card = BuildPopupCard(root, "Confirm", 540, "Remove head");
     auto& confirm = root.AddComponent<FireConfirmPopup>();
     confirm.confirmText = &AddCardText(*card.card, "ConfirmText", kPopupTitleBarHeight + 30, 190);
-    Button& yes = AddCardButton(*card.card, "ConfirmButton", "Remove", 60);
-    yes.Owner().GetComponent<Image>()->SetColor(style::negativeColor);
-    RectTransform::Of(yes.Owner()).Place({0.5f, 0}, {380, 120}, {210, 60}, {0.5f, 0});
-    Button& no = AddCardButton(*card.card, "CloseButton", "Cancel", 60);
-    no.Owner().GetComponent<Image>()->SetColor(style::inactiveColor);
-    no.Owner().Find("Label")->GetComponent<Text>()->SetColor(style::textColor);
-    RectTransform::Of(no.Owner()).Place({0.5f, 0}, {380, 120}, {-210, 60}, {0.5f, 0});
-    confirm.confirmBtn = &yes;
-    confirm.closeBtn = &no;
+    const RemoveButtons buttons = AddRemoveCancelButtons(*card.card);
+    confirm.confirmBtn = buttons.remove;
+    confirm.closeBtn = buttons.cancel;
     root.SetActive(false);
     return confirm;
 }
