@@ -77,7 +77,7 @@ int RunHeadless(const app::Options& options, Run run) {
     engine::Services::InstallVibrator(&vibrator);
     engine::Services::InstallBrowser(&browser);
     engine::Services::InstallApp(&appInfo);
-    engine::HeadlessApp headless;
+    engine::HeadlessApp headless(options.frameTime.value_or(0.01));
     SceneLoader(options, run)(headless.GetRuntime());
     if (options.quitAfter) {
         headless.Advance(*options.quitAfter);

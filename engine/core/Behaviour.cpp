@@ -63,6 +63,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     slot->routine = std::move(routine);
     RoutineSlot& ref = *slot;
     routines_.push_back(std::move(slot));
+    Owner().GetRuntime().AddTicker(*this);
     RoutineHandle handle(this, ref.id);
     ResumeSlot(ref, true);
     CompactRoutines();
@@ -123,6 +124,7 @@ std::size_t Behaviour::RunningRoutineCount() const {
 InvokeHandle Behaviour::Invoke(double seconds, std::function<void()> fn) {
     std::uint64_t id = ++nextId_;
     invokes_.push_back({id, Time::time + seconds, std::move(fn)});
+    Owner().GetRuntime().AddTicker(*this);
     return InvokeHandle(this, id);
 }
 

@@ -92,8 +92,10 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults mark their behaviour, and the runtime stops calling them; an
+    // override must not call them.
+    virtual void Update() { defaultUpdate_ = true; }
+    virtual void LateUpdate() { defaultLateUpdate_ = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -128,6 +130,9 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool ticking_ = false;
+    bool defaultUpdate_ = false;
+    bool defaultLateUpdate_ = false;
+    bool ticker_ = false;  // on the runtime's list of behaviours with routines or calls
     std::int64_t registryIndex_ = -1;
     std::uint64_t nextId_ = 0;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;

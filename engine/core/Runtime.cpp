@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 Runtime* gCurrent = nullptr;
+// A work list entry whose behaviour has left it.
+constexpr std::size_t kGone = ~std::size_t(0);
 }
 
 std::string TypeName(const Object& object) {
@@ -136,6 +138,8 @@ void Runtime::OnComponentAttached(Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->registryIndex_ = std::int64_t(behaviours_.size());
+    updaters_.push_back(behaviours_.size());
+    lateUpdaters_.push_back(behaviours_.size());
     behaviours_.push_back(b);
     if (component.Owner().ActiveInHierarchy()) ActivateBehaviour(*b);
 }
@@ -217,31 +221,70 @@ void Runtime::Frame(double deltaTime) {
     ++Time::frameCount;
 
     RunStarts();
-    // Behaviours added during a phase join at the next frame; the ones removed are
-    // nulled in place and compacted at the end of the frame.
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->IsActiveAndEnabled()) Guard(*b, "Update", [&] { b->Update(); });
-    }
-    count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->routines_.empty() && !b->IsPendingDestroy()) b->TickRoutines();
-    }
-    count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->invokes_.empty() && !b->IsPendingDestroy()) b->TickInvokes();
-    }
+    RunPhase(updaters_, &Behaviour::defaultUpdate_, "Update", [](Behaviour& b) { b.Update(); });
+    TickPass(true);
+    TickPass(false);
+    DropIdleTickers();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime);
-    count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->IsActiveAndEnabled())
-            Guard(*b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    RunPhase(lateUpdaters_, &Behaviour::defaultLateUpdate_, "LateUpdate",
+             [](Behaviour& b) { b.LateUpdate(); });
     EndOfFrame();
+}
+
+template <class Call>
+void Runtime::RunPhase(std::vector<std::size_t>& list, bool Behaviour::*isDefault,
+                       const char* what, Call call) {
+    // Behaviours added during a phase join at the next frame; the ones removed are
+    // nulled in the registry and compacted at the end of the frame.
+    const std::size_t count = list.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = list[k];
+        Behaviour* b = i == kGone ? nullptr : behaviours_[i];
+        if (!b || !b->started_ || !b->IsActiveAndEnabled()) continue;
+        Guard(*b, what, [&] { call(*b); });
+        if (b->*isDefault) {
+            list[k] = kGone;
+            registryDirty_ = true;
+        }
+    }
+}
+
+void Runtime::TickPass(bool routines) {
+    ticking_ = true;
+    tickPassCount_ = behaviours_.size();
+    tickEnd_ = tickers_.size();
+    for (tickCursor_ = 0; tickCursor_ < tickEnd_; ++tickCursor_) {
+        Behaviour* b = behaviours_[tickers_[tickCursor_]];
+        if (!b || b->IsPendingDestroy()) continue;
+        if (routines && !b->routines_.empty()) b->TickRoutines();
+        if (!routines && !b->invokes_.empty()) b->TickInvokes();
+    }
+    ticking_ = false;
+}
+
+void Runtime::AddTicker(Behaviour& b) {
+    if (b.ticker_ || b.registryIndex_ < 0) return;
+    b.ticker_ = true;
+    const auto index = std::size_t(b.registryIndex_);
+    auto at = std::lower_bound(tickers_.begin(), tickers_.end(), index);
+    const auto position = std::size_t(at - tickers_.begin());
+    tickers_.insert(at, index);
+    if (!ticking_) return;
+    if (position <= tickCursor_) {
+        ++tickCursor_;
+        ++tickEnd_;
+    } else if (index < tickPassCount_) {
+        ++tickEnd_;
+    }
+}
+
+void Runtime::DropIdleTickers() {
+    std::erase_if(tickers_, [&](std::size_t i) {
+        Behaviour* b = behaviours_[i];
+        if (b && (!b->routines_.empty() || !b->invokes_.empty())) return false;
+        if (b) b->ticker_ = false;
+        return true;
+    });
 }
 
 void Runtime::EndOfFrame() {
@@ -337,14 +380,22 @@ void Runtime::Unregister(Behaviour& b) {
 }
 
 void Runtime::CompactRegistry() {
+    std::vector<std::size_t> moved(behaviours_.size(), kGone);
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (!b) continue;
         b->registryIndex_ = std::int64_t(out);
+        moved[i] = out;
         behaviours_[out++] = b;
     }
     behaviours_.resize(out);
+    for (auto* list : {&updaters_, &lateUpdaters_, &tickers_}) {
+        std::size_t kept = 0;
+        for (std::size_t i : *list)
+            if (i != kGone && moved[i] != kGone) (*list)[kept++] = moved[i];
+        list->resize(kept);
+    }
     registryDirty_ = false;
 }
 

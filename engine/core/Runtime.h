@@ -99,6 +99,12 @@ private:
     void RunStarts();
     void EndOfFrame();
     void CompactRegistry();
+    template <class Call>
+    void RunPhase(std::vector<std::size_t>& list, bool Behaviour::*isDefault, const char* what,
+                  Call call);
+    void TickPass(bool routines);
+    void AddTicker(Behaviour& b);
+    void DropIdleTickers();
     template <class F>
     void Guard(Behaviour& b, const char* what, F&& call);
     void ClearScene();
@@ -108,6 +114,19 @@ private:
     std::unique_ptr<SceneObject> stagingRoot_;
     std::vector<Behaviour*> behaviours_;
     bool registryDirty_ = false;
+    // The frame's work, as registry indices in registry order: the behaviours whose
+    // Update or LateUpdate may do something (one leaves once its turns out to be the
+    // empty default) and the ones with routines or delayed calls. Most behaviours are
+    // interface parts with neither, and a frame need not look at them.
+    std::vector<std::size_t> updaters_;
+    std::vector<std::size_t> lateUpdaters_;
+    std::vector<std::size_t> tickers_;
+    // Where a routine or delayed call pass stands, so that a behaviour joining
+    // tickers_ during it is visited exactly when a walk of the whole registry would.
+    std::size_t tickCursor_ = 0;
+    std::size_t tickEnd_ = 0;
+    std::size_t tickPassCount_ = 0;
+    bool ticking_ = false;
     std::vector<Weak<Behaviour>> pendingStart_;
     std::vector<Weak<SceneObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;

@@ -98,7 +98,10 @@ void CameraController::CalculateCameraBounds() {
 void CameraController::Update() {
     HandleZoom();
     const auto* screen = Finder::gameplayScreenHandler;
-    if (screen && screen->canPlayerInteract && !IsPointerOverUIObject()) HandleDrag();
+    // The drag reads only the button; with it untouched there is nothing to ask the UI.
+    const bool pointer = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) ||
+                         Input::GetMouseButtonUp(0);
+    if (screen && screen->canPlayerInteract && pointer && !IsPointerOverUIObject()) HandleDrag();
 }
 
 float CameraController::Size() const { return Require(mainCamera, "mainCamera").orthographicSize; }

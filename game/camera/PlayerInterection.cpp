@@ -32,6 +32,8 @@ RaycastHit2D HitUnderPointer() {
 void PlayerInterection::Update() {
     const auto* screen = Finder::gameplayScreenHandler;
     if (!screen || !screen->canPlayerInteract) return;
+    // Only a press and a release are acted on; the UI is asked about nothing else.
+    if (!Input::GetMouseButtonDown(0) && !Input::GetMouseButtonUp(0)) return;
     if (Input::TouchCount() > 0 &&
         EventSystem::Current().IsPointerOverUI(Input::GetTouch(0).fingerId))
         return;

@@ -48,6 +48,8 @@ TEST(OptionsTest, UnderstandsEveryOption) {
     EXPECT_EQ(plain.options.policy, "first");
     EXPECT_EQ(plain.options.report, "");
     EXPECT_FALSE(ParseOptions({}).options.autoplay);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.frameTime);
+    EXPECT_EQ(ParseOptions({"--headless", "--frame-time", "0.25"}).options.frameTime, 0.25);
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {
@@ -78,6 +80,10 @@ TEST(OptionsTest, RejectsWhatItCannotUse) {
         {{"--autoplay", "--report", ""}, "--report needs a file"},
         {{"--scene", "map"}, "--scene takes game or hierarchy-sample, not 'map'"},
         {{"--scene"}, "needs a value"},
+        {{"--headless", "--frame-time", "0"}, "--frame-time takes seconds above 0"},
+        {{"--headless", "--frame-time", "2"}, "--frame-time takes"},
+        {{"--headless", "--frame-time", "soon"}, "--frame-time takes"},
+        {{"--frame-time", "0.1"}, "--frame-time needs --headless"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

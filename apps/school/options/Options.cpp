@@ -26,6 +26,8 @@ bool IsAutoplayPolicy(const std::string& name) { return name == "first" || name 
 std::string UsageText() {
     return "Usage: school [options]\n"
            "  --headless            run without a window, game time as fast as possible\n"
+           "  --frame-time SECONDS  with --headless: game time each frame steps (default 0.01,\n"
+           "                        the game's own 100 frames a second; at most 1)\n"
            "  --data-dir DIR        keep progress in DIR instead of the per-user folder\n"
            "  --seed N              seed the random source (a whole number)\n"
            "  --quit-after SECONDS  quit after this much game time\n"
@@ -92,6 +94,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.quitAfter = s;
+        } else if (a == "--frame-time") {
+            if (!value(v)) return r;
+            // A frame longer than a second would fold the once-a-second rules together.
+            double s = 0;
+            if (!ParseSeconds(v, s) || s <= 0 || s > 1) {
+                r.error = "--frame-time takes seconds above 0 and at most 1, not '" + v + "'";
+                return r;
+            }
+            o.frameTime = s;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else if (a == "--renderer") {
@@ -137,6 +148,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.quitAfter) r.error = "--screenshot needs --quit-after";
     if (!o.screenshot.empty() && o.headless) r.error = "--screenshot needs a window, not --headless";
+    if (o.frameTime && !o.headless) r.error = "--frame-time needs --headless";
     if (policyGiven && !o.autoplay) r.error = "--policy needs --autoplay";
     if (readWpmGiven && !o.autoplay) r.error = "--read-wpm needs --autoplay";
     if (!o.report.empty() && !o.autoplay) r.error = "--report needs --autoplay";

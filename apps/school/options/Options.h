@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;                  // empty: the per-user data folder
     std::optional<std::uint32_t> seed;    // empty: seeded from the clock
     std::optional<double> quitAfter;      // seconds of game time
+    std::optional<double> frameTime;      // headless: game seconds a frame; empty: 0.01
     std::string screenshot;               // PNG written at quitAfter, then exit
     // "auto": SDL's choice, a hardware renderer when one works, else software;
     // "software": the software renderer always.
