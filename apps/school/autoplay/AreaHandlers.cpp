@@ -28,7 +28,7 @@ std::string Tab(const char* name) { return std::string(kBottomTabs) + "/" + name
 
 // A tab shows its padlock tag while locked.
 bool TabUnlocked(engine::Runtime& runtime, const char* name) {
-    SceneObject* tab = runtime.Find(Tab(name));
+    SceneObject* tab = Locate(runtime, Tab(name));
     SceneObject* tag = tab ? tab->Find("LockTag") : nullptr;
     return tab && tab->ActiveInHierarchy() && tag && !tag->ActiveInHierarchy();
 }
@@ -63,7 +63,7 @@ std::optional<engine::Vec2> PickRow(SceneObject& picker, Policy policy, std::mt1
 }
 
 bool SectionAreaShown(engine::Runtime& runtime) {
-    SceneObject* area = runtime.Find(kSectionArea);
+    SceneObject* area = Locate(runtime, kSectionArea);
     auto* group = area ? area->GetComponent<engine::CanvasGroup>() : nullptr;
     return group && area->ActiveInHierarchy() && group->Alpha() > 0;
 }
@@ -80,7 +80,7 @@ void ObserveAreas(engine::Runtime& runtime, Report& report, double now) {
     if (TabUnlocked(runtime, "SectionTab")) report.Reach("tab_sections_unlocked", now);
     if (TabUnlocked(runtime, "CampusTab")) report.Reach("tab_map_unlocked", now);
     if (!SectionAreaShown(runtime)) return;
-    SceneObject& area = *runtime.Find(kSectionArea);
+    SceneObject& area = *Locate(runtime, kSectionArea);
     for (std::size_t i = 0; i < std::size(kSlots); ++i) {
         const std::string path = InArea(kSlots[i]);
         const std::string section = kSlotMilestones[i];
@@ -101,7 +101,7 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
         state.enteredAt = -1;
         if (!TabUnlocked(runtime, "SectionTab")) return std::nullopt;
         // The tab's dot tells of something new there.
-        SceneObject* blip = runtime.Find(Tab("SectionTab") + "/Icon/Blip");
+        SceneObject* blip = Locate(runtime, Tab("SectionTab") + "/Icon/Blip");
         const bool news = blip && blip->ActiveInHierarchy();
         if (state.lastVisitAt >= 0 && !news && now - state.lastVisitAt < kRevisitEvery) return std::nullopt;
         auto at = PressableCentre(runtime, Tab("SectionTab"));
@@ -112,7 +112,7 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
         return at;
     }
     if (state.enteredAt < 0) state.enteredAt = state.lastVisitAt = now;  // came here some other way
-    SceneObject& area = *runtime.Find(kSectionArea);
+    SceneObject& area = *Locate(runtime, kSectionArea);
     if (SceneObject* picker = area.Find(InArea("TeacherSelectPopup")); picker && Shown(*picker, "Picker")) {
         if (auto row = PickRow(*picker->Find("Picker"), policy, random)) return row;
         state.pickerWasEmpty = true;

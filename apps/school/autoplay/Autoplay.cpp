@@ -94,6 +94,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
         newest_ = newest;
         newestSince_ = now;
         popupReading_.Reset();
+        newestLabels_.Reset();
         readUntil_ = -1;
         freshLook_ = true;
     }
@@ -214,7 +215,9 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
 bool Autoplay::DoneReading(double now) {
     // The words are read once the popup has grown in; texts it changes in place later are
     // read on top, a new step after a press from the start.
-    const int words = popupReading_.NewWords(LabelTexts(*const_cast<engine::SceneObject*>(newest_)));
+    // Labels unchanged since the last look hold no word not read yet.
+    const bool changed = newestLabels_.Look(*const_cast<engine::SceneObject*>(newest_));
+    const int words = changed ? popupReading_.NewWords(newestLabels_.Texts()) : 0;
     const double before = readUntil_;
     if (readUntil_ < 0 || (words > 0 && freshLook_))
         readUntil_ = now + reading_.Dwell(words, readingRandom_);

@@ -15,6 +15,7 @@
 #include "apps/school/autoplay/Reading.h"
 #include "apps/school/autoplay/ProgressTrace.h"
 #include "apps/school/autoplay/Report.h"
+#include "apps/school/autoplay/SceneReader.h"
 #include "apps/school/autoplay/Stalls.h"
 #include "apps/school/autoplay/TutorialHandlers.h"
 #include "engine/core/Math.h"
@@ -74,6 +75,7 @@ private:
     double newestSince_ = 0;
     ReadingModel reading_;
     PopupReading popupReading_;
+    LabelWatch newestLabels_;
     double readUntil_ = -1;   // when the newest popup is read; -1 before it is looked at
     bool freshLook_ = true;   // the next texts read are a new step, not a change in place
     StallWatch idleStalls_{kIdleStall};

@@ -90,7 +90,7 @@ double Price(std::string_view text) {
 
 engine::Rect Screen(engine::Runtime& runtime) {
     // The bottom bar's canvas covers the screen and is always there.
-    SceneObject* canvas = runtime.Find("Game/GameplayScreen/BottomBar");
+    SceneObject* canvas = Locate(runtime, "Game/GameplayScreen/BottomBar");
     return canvas ? engine::RectTransform::Of(*canvas).ScreenRect() : engine::Rect{};
 }
 
@@ -146,7 +146,7 @@ struct Building {
 
 std::vector<Building> Buildings(engine::Runtime& runtime) {
     std::vector<Building> out;
-    SceneObject* parent = runtime.Find(kMapParent);
+    SceneObject* parent = Locate(runtime, kMapParent);
     if (!parent) return out;
     for (const auto& child : parent->Children()) {
         if (!child->ActiveSelf()) continue;
@@ -340,7 +340,7 @@ std::vector<PopupKind> CampusPopupKinds() {
 }
 
 bool MapShown(engine::Runtime& runtime) {
-    SceneObject* parent = runtime.Find(kMapParent);
+    SceneObject* parent = Locate(runtime, kMapParent);
     return parent && parent->ActiveInHierarchy() && parent->LocalScale().x > 0;
 }
 

@@ -24,7 +24,7 @@ constexpr std::string_view kMapBuildings = "Game/GameplayScreen/MapArea/MapParen
 std::string InCanvas(std::string_view rest) { return std::string(kTutorialCanvas) + "/" + std::string(rest); }
 
 SceneObject* Shown(engine::Runtime& runtime, std::string_view path) {
-    SceneObject* o = runtime.Find(path);
+    SceneObject* o = Locate(runtime, path);
     return o && o->ActiveInHierarchy() ? o : nullptr;
 }
 
@@ -105,13 +105,13 @@ std::optional<engine::Vec2> NextGrowthLessonPress(engine::Runtime& runtime, Grow
     } else if (SceneObject* next = Grown(runtime, InCanvas("SectionPopup/ContinueButton"))) {
         uncover(next, PressableCentre(*next, ""));
     } else if (SceneObject* add = Grown(runtime, InCanvas("SectionAddMask"))) {
-        if (SceneObject* area = runtime.Find(kSectionArea)) uncover(add, ButtonIn(*area, "AddButton", Hole(*add)));
+        if (SceneObject* area = Locate(runtime, kSectionArea)) uncover(add, ButtonIn(*area, "AddButton", Hole(*add)));
     } else if (SceneObject* choose = Grown(runtime, InCanvas("SectionChooseMask"))) {
-        SceneObject* area = runtime.Find(kSectionArea);
+        SceneObject* area = Locate(runtime, kSectionArea);
         SceneObject* picker = area ? area->Find("SafeArea/Background/TeacherSelectPopup/Picker") : nullptr;
         if (picker && picker->ActiveInHierarchy()) uncover(choose, PickRow(*picker, policy, random));
     } else if (SceneObject* cafe = Grown(runtime, InCanvas("CafeMask"))) {
-        if (SceneObject* map = runtime.Find(kMapBuildings)) uncover(cafe, ButtonIn(*map, "BuyButton", Hole(*cafe)));
+        if (SceneObject* map = Locate(runtime, kMapBuildings)) uncover(cafe, ButtonIn(*map, "BuyButton", Hole(*cafe)));
     } else if (SceneObject* builders = Grown(runtime, InCanvas("CafeTeacherChooseMask"))) {
         uncover(builders, PickBuilder(runtime, Hole(*builders), policy, random));
     }
@@ -124,7 +124,7 @@ std::optional<engine::Vec2> NextGrowthLessonPress(engine::Runtime& runtime, Grow
 
 std::optional<engine::Vec2> NextPressAfterLessons(engine::Runtime& runtime, GrowthLessonState& state) {
     if (!state.backToSchool) return std::nullopt;
-    SceneObject* map = runtime.Find(kMapBuildings);
+    SceneObject* map = Locate(runtime, kMapBuildings);
     if (!map || !map->ActiveInHierarchy() || map->LocalScale().x <= 0) {
         state.backToSchool = false;
         return std::nullopt;

@@ -28,7 +28,7 @@ namespace {
 
 // Buildings bought on the map, built or being built (the school's own three among them).
 int BuildingsBought(engine::Runtime& runtime) {
-    engine::SceneObject* map = runtime.Find(kMapParent);
+    engine::SceneObject* map = Locate(runtime, kMapParent);
     if (!map) return 0;
     int bought = 0;
     for (const auto& building : map->Children()) {

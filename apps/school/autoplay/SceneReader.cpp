@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -12,14 +13,59 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace app::autoplay {
 
 using engine::SceneObject;
 
+namespace {
+
+// Whether `object` is what Find gives for `path` from `root`: each name on the way, and
+// nothing on it being destroyed.
+bool StillAt(const SceneObject& object, std::string_view path, const SceneObject& root) {
+    for (const SceneObject* o = &object;;) {
+        if (o->IsPendingDestroy()) return false;
+        const auto slash = path.rfind('/');
+        if (o->Name() != path.substr(slash == std::string_view::npos ? 0 : slash + 1)) return false;
+        o = o->Parent();
+        if (slash == std::string_view::npos) return o == &root;
+        if (!o) return false;
+        path = path.substr(0, slash);
+    }
+}
+
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
+}  // namespace
+
+SceneObject* Locate(engine::Runtime& runtime, std::string_view path) {
+    static engine::Runtime* heldIn = nullptr;
+    static std::unordered_map<std::string, engine::Weak<SceneObject>, PathHash, std::equal_to<>> held;
+    if (heldIn != &runtime) {
+        held.clear();
+        heldIn = &runtime;
+    }
+    auto it = held.find(path);
+    if (it != held.end())
+        if (SceneObject* o = it->second.Get(); o && StillAt(*o, path, runtime.SceneRoot())) return o;
+    SceneObject* found = runtime.Find(path);
+    // Only what the scene holds is kept: Find looks there before the objects kept across
+    // loads, so one of those may be hidden later by a scene object of the same path.
+    engine::Weak<SceneObject> keep = found && StillAt(*found, path, runtime.SceneRoot()) ? found : nullptr;
+    if (it == held.end())
+        held.emplace(std::string(path), std::move(keep));
+    else
+        it->second = std::move(keep);
+    return found;
+}
+
 std::vector<SceneObject*> OpenPopups(engine::Runtime& runtime) {
     std::vector<SceneObject*> out;
-    SceneObject* canvas = runtime.Find(kPopupCanvas);
+    SceneObject* canvas = Locate(runtime, kPopupCanvas);
     if (!canvas || !canvas->ActiveInHierarchy()) return out;
     for (const auto& layer : canvas->Children()) {
         if (!layer->Name().starts_with("With")) continue;
@@ -45,41 +91,100 @@ std::optional<engine::Vec2> PressableCentre(SceneObject& from, std::string_view 
 }
 
 std::optional<engine::Vec2> PressableCentre(engine::Runtime& runtime, std::string_view path) {
-    SceneObject* object = runtime.Find(path);
+    SceneObject* object = Locate(runtime, path);
     return object ? PressableCentre(*object, "") : std::nullopt;
 }
 
 namespace {
 
+// Whether a graphic is a T. Each class is cast once: the bot asks this of every graphic
+// of a popup every frame.
+template <class T>
+bool IsA(engine::UiBehaviour& graphic) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info& type = typeid(graphic);
+    for (const auto& [seen, is] : known)
+        if (*seen == type) return is;
+    const bool is = dynamic_cast<T*>(&graphic) != nullptr;
+    known.emplace_back(&type, is);
+    return is;
+}
+
+// The first label or image (T) on `object`, as GetComponent gives it, told by its role
+// and class without a cast each time.
+template <class T>
+T* GraphicOn(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        engine::UiBehaviour* ui = c->AsUiBehaviour();
+        if (!ui || ui->Role() != engine::UiRole::Graphic || ui->IsPendingDestroy()) continue;
+        if (IsA<T>(*ui)) return static_cast<T*>(ui);
+    }
+    return nullptr;
+}
+
+// As GetComponentInChildren: this object first, then its shown descendants depth first.
+engine::Text* LabelInChildren(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (auto* t = GraphicOn<engine::Text>(object)) return t;
+    for (const auto& child : object.Children())
+        if (auto* t = LabelInChildren(*child)) return t;
+    return nullptr;
+}
+
 std::string TextOf(SceneObject* object) {
     if (!object) return {};
-    if (auto* t = object->GetComponent<engine::Text>()) return t->PlainText();
-    if (auto* t = object->GetComponentInChildren<engine::Text>(false)) return t->PlainText();
+    if (auto* t = GraphicOn<engine::Text>(*object)) return t->PlainText();
+    if (auto* t = LabelInChildren(*object)) return t->PlainText();
     return {};
 }
 
-void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+// `object`, then its shown descendants depth first.
+template <class Visit>
+void Walk(SceneObject& object, Visit& visit) {
     visit(object);
     for (const auto& child : object.Children())
         if (child->ActiveInHierarchy()) Walk(*child, visit);
 }
 
+// Every label under `from` in the order of the objects.
+void Labels(SceneObject& from, std::vector<const engine::Text*>& out) {
+    out.clear();
+    auto visit = [&](SceneObject& o) {
+        if (auto* t = GraphicOn<engine::Text>(o)) out.push_back(t);
+    };
+    Walk(from, visit);
+}
+
 }  // namespace
 
 std::string LabelText(SceneObject& from, std::string_view path) { return TextOf(from.Find(path)); }
-std::string LabelText(engine::Runtime& runtime, std::string_view path) { return TextOf(runtime.Find(path)); }
+std::string LabelText(engine::Runtime& runtime, std::string_view path) { return TextOf(Locate(runtime, path)); }
 
 std::vector<std::string> LabelTexts(SceneObject& from) {
+    std::vector<const engine::Text*> labels;
+    Labels(from, labels);
     std::vector<std::string> out;
-    Walk(from, [&](SceneObject& o) {
-        if (auto* t = o.GetComponent<engine::Text>()) out.push_back(t->PlainText());
-    });
+    out.reserve(labels.size());
+    for (const engine::Text* t : labels) out.push_back(t->PlainText());
     return out;
 }
 
+bool LabelWatch::Look(SceneObject& popup) {
+    Labels(popup, labels_);
+    now_.clear();
+    // The cache key tells one label from another even when one takes a gone one's place.
+    for (const engine::Text* t : labels_) now_.emplace_back(t->CacheKey(), t->ContentVersion());
+    if (!fresh_ && now_ == seen_) return false;
+    fresh_ = false;
+    seen_.swap(now_);
+    texts_.clear();
+    for (const engine::Text* t : labels_) texts_.push_back(t->PlainText());
+    return true;
+}
+
 std::string ImageFile(engine::Runtime& runtime, std::string_view path) {
-    SceneObject* object = runtime.Find(path);
-    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    SceneObject* object = Locate(runtime, path);
+    auto* image = object ? GraphicOn<engine::Image>(*object) : nullptr;
     if (!image || !image->GetSprite()) return {};
     const std::string& file = image->GetSprite()->path;
     const auto slash = file.find_last_of('/');
@@ -88,16 +193,22 @@ std::string ImageFile(engine::Runtime& runtime, std::string_view path) {
 
 SchoolView ReadSchool(engine::Runtime& runtime) {
     SchoolView view;
-    SceneObject* chart = runtime.Find(kSchoolChart);
+    SceneObject* chart = Locate(runtime, kSchoolChart);
     if (!chart) return view;
-    Walk(*chart, [&](SceneObject& o) {
+    auto visit = [&](SceneObject& o) {
         const std::string& name = o.Name();
         if (name == "Junior") view.junior = true;
         if (name == "Senior") view.senior = true;
         if (name.starts_with("Grade "))
             for (double n : NumbersIn(name)) view.highestGrade = std::max(view.highestGrade, int(n));
-        if (o.Find("TapArea")) ++view.figures;
-    });
+        // A person on the chart is what can be tapped.
+        for (const auto& child : o.Children())
+            if (child->Name() == "TapArea" && !child->IsPendingDestroy()) {
+                ++view.figures;
+                break;
+            }
+    };
+    Walk(*chart, visit);
     return view;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // What the bot sees of the game, read as a player reads the screen: the objects' names,
 // the labels' texts, where the controls are and whether they can be pressed.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class Runtime;
 class SceneObject;
+class Text;
 }  // namespace engine
 
 namespace app::autoplay {
@@ -20,6 +23,12 @@ inline constexpr std::string_view kPopupCanvas = "Game/PopupManager/PopupCanvas"
 inline constexpr std::string_view kCalendarPill = "Game/GameplayScreen/CalendarHud/CalendarPill";
 inline constexpr std::string_view kSchoolChart = "Game/GameplayScreen/GameArea/School/Hierarchy";
 inline constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/SafeArea/Counters";
+
+// The object at `path`, as Runtime::Find gives it. The bot looks at the same few objects
+// every frame: each is found once and held while it stays where the path leads (alive,
+// under the same names, nothing on the way being destroyed), so a frame does not walk
+// the scene's names for it.
+engine::SceneObject* Locate(engine::Runtime& runtime, std::string_view path);
 
 // The open popups, oldest first (the newest is drawn on top of its layer).
 std::vector<engine::SceneObject*> OpenPopups(engine::Runtime& runtime);
@@ -35,6 +44,25 @@ std::string LabelText(engine::SceneObject& from, std::string_view path);
 std::string LabelText(engine::Runtime& runtime, std::string_view path);
 // Every label text under `from`, in the order of the objects.
 std::vector<std::string> LabelTexts(engine::SceneObject& from);
+
+// The labels of one popup, read again only when they change (a text, or which labels
+// are shown): a popup stays open for seconds and is looked at every frame.
+class LabelWatch {
+public:
+    // Starts over, as on a popup not seen yet.
+    void Reset() { fresh_ = true; }
+    // True when the popup's labels differ from the last look (always on the first):
+    // Texts() then holds what LabelTexts gives for it.
+    bool Look(engine::SceneObject& popup);
+    const std::vector<std::string>& Texts() const { return texts_; }
+
+private:
+    bool fresh_ = true;
+    std::vector<const engine::Text*> labels_;
+    // Each label's identity and content version at the last look.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen_, now_;
+    std::vector<std::string> texts_;
+};
 
 // The file name of the sprite the image at `path` shows ("play.svg"); empty when none.
 std::string ImageFile(engine::Runtime& runtime, std::string_view path);

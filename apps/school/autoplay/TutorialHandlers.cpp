@@ -34,7 +34,7 @@ bool Grown(const SceneObject& object, const SceneObject& canvas) {
 }
 
 SceneObject* Canvas(engine::Runtime& runtime) {
-    SceneObject* canvas = runtime.Find(kTutorialCanvas);
+    SceneObject* canvas = Locate(runtime, kTutorialCanvas);
     return canvas && canvas->ActiveInHierarchy() ? canvas : nullptr;
 }
 
