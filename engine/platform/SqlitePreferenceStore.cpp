@@ -149,8 +149,8 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
                    std::to_string(waiting_.size()) + " writes it could not store: " +
                    Excerpt(keys, 400));
     }
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(delete_);
+    for (sqlite3_stmt* statement : {upsert_, update_, delete_, begin_, commit_, rollback_})
+        sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
 }
 
@@ -259,7 +259,10 @@ bool SqlitePreferenceStore::Prepare() {
                SQLITE_OK;
     };
     return prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", upsert_) &&
-           prepare("DELETE FROM prefs WHERE key = ?1", delete_);
+           prepare("UPDATE prefs SET value = ?2 WHERE key = ?1", update_) &&
+           prepare("DELETE FROM prefs WHERE key = ?1", delete_) &&
+           prepare("BEGIN IMMEDIATE", begin_) && prepare("COMMIT", commit_) &&
+           prepare("ROLLBACK", rollback_);
 }
 
 int SqlitePreferenceStore::ReadAll() {
@@ -267,6 +270,7 @@ int SqlitePreferenceStore::ReadAll() {
     int code = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &statement, nullptr);
     if (code != SQLITE_OK) return code;
     values_.clear();
+    storedLength_.clear();
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* key = static_cast<const char*>(sqlite3_column_blob(statement, 0));
         std::string name(key ? key : "", std::size_t(sqlite3_column_bytes(statement, 0)));
@@ -276,6 +280,7 @@ int SqlitePreferenceStore::ReadAll() {
                 const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 1));
                 values_[name] = std::string(text ? text : "",
                                             std::size_t(sqlite3_column_bytes(statement, 1)));
+                storedLength_[name] = std::size_t(sqlite3_column_bytes(statement, 1));
                 break;
             }
             default: values_[name] = Foreign{};
@@ -314,17 +319,37 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 int SqlitePreferenceStore::WriteKey(const std::string& key) {
     auto it = values_.find(key);
-    sqlite3_stmt* statement = it == values_.end() ? delete_ : upsert_;
-    StatementUse use(statement);
-    BindText(statement, 1, key);
-    if (it != values_.end()) {
-        if (const auto* number = std::get_if<std::int64_t>(&it->second))
-            sqlite3_bind_int64(statement, 2, *number);
-        else if (const auto* text = std::get_if<std::string>(&it->second))
-            BindText(statement, 2, *text);
-        else
-            sqlite3_bind_null(statement, 2);
+    const auto* text = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    // SQLite writes a record of the same length over the old one page by page and keeps
+    // the pages whose bytes are the same; a replacement rewrites every page.
+    auto stored = storedLength_.find(key);
+    const bool inPlace = text && stored != storedLength_.end() && stored->second == text->size();
+    sqlite3_stmt* statement = it == values_.end() ? delete_ : inPlace ? update_ : upsert_;
+    int code;
+    {
+        StatementUse use(statement);
+        BindText(statement, 1, key);
+        if (it != values_.end()) {
+            if (const auto* number = std::get_if<std::int64_t>(&it->second))
+                sqlite3_bind_int64(statement, 2, *number);
+            else if (text)
+                BindText(statement, 2, *text);
+            else
+                sqlite3_bind_null(statement, 2);
+        }
+        code = sqlite3_step(statement);
     }
+    if (code != SQLITE_DONE) return code;
+    if (inPlace && sqlite3_changes(db_) == 0) {
+        // The row was not there after all: the one statement that adds it.
+        storedLength_.erase(stored);
+        return WriteKey(key);
+    }
+    return SQLITE_OK;
+}
+
+int SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
+    StatementUse use(statement);
     int code = sqlite3_step(statement);
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
@@ -375,7 +400,7 @@ void SqlitePreferenceStore::Commit() {
 }
 
 int SqlitePreferenceStore::WriteKeys(const Keys& keys, std::string& failedKey) {
-    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int code = Run(begin_);
     if (code != SQLITE_OK) return code;
     for (const auto& key : keys) {
         code = WriteKey(key);
@@ -384,10 +409,22 @@ int SqlitePreferenceStore::WriteKeys(const Keys& keys, std::string& failedKey) {
             break;
         }
     }
-    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK && !sqlite3_get_autocommit(db_))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return code;
+    if (code == SQLITE_OK) code = Run(commit_);
+    if (code != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+        // What a rolled-back write of the same length left is not known for certain.
+        for (const auto& key : keys) storedLength_.erase(key);
+        return code;
+    }
+    for (const auto& key : keys) {
+        auto it = values_.find(key);
+        const auto* text = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+        if (text)
+            storedLength_.insert_or_assign(key, text->size());
+        else
+            storedLength_.erase(key);
+    }
+    return SQLITE_OK;
 }
 
 void SqlitePreferenceStore::RecordFailure(int code, std::string_view key) {
@@ -431,24 +468,28 @@ bool SqlitePreferenceStore::Retry(bool wait) {
     return true;
 }
 
-void SqlitePreferenceStore::Assign(std::string_view key, Value value) {
+template <class Kind, class Given>
+void SqlitePreferenceStore::Assign(std::string_view key, const Given& value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), std::move(value));
+        values_.emplace(std::string(key), Kind(value));
+    } else if (auto* held = std::get_if<Kind>(&it->second)) {
+        // The game writes some values again unchanged (its cash, every second per teacher;
+        // a whole record saved on every change of its own): told apart before any copy.
+        if (*held == value) return;
+        *held = value;
     } else {
-        // The game writes some values again unchanged (its cash, every second per teacher).
-        if (it->second == value) return;
-        it->second = std::move(value);
+        it->second = Kind(value);
     }
     Store(key);
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
-    Assign(key, Value(std::int64_t(value)));
+    Assign<std::int64_t>(key, std::int64_t(value));
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Assign(key, Value(std::string(value)));
+    Assign<std::string>(key, value);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {

@@ -6,8 +6,10 @@
 // the file) makes it survive a power loss too. With batched writes a write waits in
 // memory until the next Commit, which stores every write since the last one in one
 // transaction: a kill loses the writes since the last Commit, never part of them. A write
-// of the value the key holds already is no write. Keys and values are always bound as
-// statement parameters.
+// of the value the key holds already is no write. A text as long as the one the file
+// holds is written over it in place, so that only its pages that changed go to the
+// journal (a large record whose numbers changed, say). Keys and values are always bound
+// as statement parameters.
 //
 // The whole table is read when the file is opened and kept in memory, so a read never
 // fails later. A write the disk refuses (full, read-only, in use, I/O error) is kept:
@@ -107,11 +109,14 @@ private:
     int ReadAll();
     // Writes one key's value as it is now in memory (absent: deletes it).
     int WriteKey(const std::string& key);
+    // Steps one of the kept statements that take no parameters; an SQLite result code.
+    int Run(sqlite3_stmt* statement);
     // Writes the keys in one transaction; an SQLite result code, `failedKey` naming the
     // key whose write failed, if one did.
     int WriteKeys(const Keys& keys, std::string& failedKey);
     // The path of both setters: a value the key does not hold yet is kept and stored.
-    void Assign(std::string_view key, Value value);
+    template <class Kind, class Given>
+    void Assign(std::string_view key, const Given& value);
     // The write path of every change: the new value is in values_ already.
     void Store(std::string_view key);
     // `wait`: whether another program's lock is waited for, as by any statement.
@@ -126,8 +131,14 @@ private:
     std::filesystem::path path_;
     Options options_;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
+    // The length of each text as the file holds it.
+    std::map<std::string, std::size_t, std::less<>> storedLength_;
     // Keys whose value in memory the disk refused so far.
     Keys waiting_;
     // Batched keys written since the last commit.

@@ -120,6 +120,52 @@ TEST(SqlitePreferenceStore, BatchedWritesReachTheFileAtCommitFlushAndClose) {
     EXPECT_EQ(StoredValue(path, "Phase_Key"), "3");
 }
 
+TEST(SqlitePreferenceStore, ARecordOfTheSameLengthIsWrittenOverInPlace) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    const auto journal = dir / "prefs.db-wal";
+    auto opened = SqlitePreferenceStore::Open(path, {.batchWrites = true});
+    ASSERT_TRUE(opened) << opened.error;
+    auto& store = *opened.store;
+    std::string record(200'000, 'r');
+    store.SetString("CHARACTER_DATA_LIST", record);
+    store.Commit();
+
+    // One number of a large record changes: only its page goes to the journal.
+    const auto before = std::filesystem::file_size(journal);
+    record[120'000] = '7';
+    store.SetString("CHARACTER_DATA_LIST", record);
+    store.Commit();
+    EXPECT_LT(std::filesystem::file_size(journal) - before, record.size() / 10);
+    EXPECT_EQ(StoredValue(path, "CHARACTER_DATA_LIST"), record);
+
+    // Longer, shorter, then as long again after another program changed or removed it.
+    struct Case {
+        const char* what;
+        std::string sql;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"longer", "", record + "]"},
+        {"shorter", "", record.substr(1000)},
+        {"changed behind the store", "UPDATE prefs SET value = 'x' WHERE key = 'CHARACTER_DATA_LIST'",
+         record.substr(1000, 198'999) + "!"},
+        {"removed behind the store", "DELETE FROM prefs WHERE key = 'CHARACTER_DATA_LIST'",
+         record.substr(1000, 198'999) + "?"},
+    };
+    for (const Case& c : cases) {
+        if (!c.sql.empty()) RunSql(path, c.sql);
+        store.SetString("CHARACTER_DATA_LIST", c.text);
+        store.Commit();
+        EXPECT_EQ(store.GetWriteStatus(), engine::WriteStatus{}) << c.what;
+        EXPECT_EQ(StoredValue(path, "CHARACTER_DATA_LIST"), c.text) << c.what;
+    }
+    opened.store.reset();
+    auto back = OpenOrFail(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetString("CHARACTER_DATA_LIST"), cases[3].text);
+}
+
 // Each round writes two keys; a batched writer commits them before it reports the round.
 class KilledWriterTest : public ::testing::TestWithParam<bool> {};
 
