@@ -77,6 +77,16 @@ std::string ShownArea(engine::Runtime& runtime) {
 }
 
 void ObserveAreas(engine::Runtime& runtime, Report& report, double now) {
+    static const std::vector<std::string> kFirsts = [] {
+        std::vector<std::string> names = {"tab_sections_unlocked", "tab_map_unlocked", "section_heads_unlocked",
+                                          "first_section_head"};
+        for (const char* section : kSlotMilestones) {
+            names.push_back(std::string(section) + "_head_unlocked");
+            names.push_back(std::string(section) + "_head_appointed");
+        }
+        return names;
+    }();
+    if (report.ReachedAll(kFirsts)) return;
     if (TabUnlocked(runtime, "SectionTab")) report.Reach("tab_sections_unlocked", now);
     if (TabUnlocked(runtime, "CampusTab")) report.Reach("tab_map_unlocked", now);
     if (!SectionAreaShown(runtime)) return;

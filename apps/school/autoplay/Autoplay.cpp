@@ -117,13 +117,21 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
 
     if (now >= nextSchoolLookAt_) {
         nextSchoolLookAt_ = now + 0.5;
-        const SchoolView school = ReadSchool(runtime);
-        if (school.figures > 0 && baselineFigures_ < 0) baselineFigures_ = school.figures;
-        if (baselineFigures_ >= 0 && school.figures > baselineFigures_) report_.Reach("first_hire", now);
-        for (int grade = 2; grade <= std::min(school.highestGrade, 12); ++grade)
-            report_.Reach("grade_" + std::to_string(grade), now);
-        if (school.junior) report_.Reach("junior_opened", now);
-        if (school.senior) report_.Reach("senior_opened", now);
+        static const std::vector<std::string> kChartFirsts = [] {
+            std::vector<std::string> names = {"first_hire", "junior_opened", "senior_opened"};
+            for (int grade = 2; grade <= 12; ++grade) names.push_back("grade_" + std::to_string(grade));
+            return names;
+        }();
+        // The whole chart is read for its firsts only.
+        if (!report_.ReachedAll(kChartFirsts)) {
+            const SchoolView school = ReadSchool(runtime);
+            if (school.figures > 0 && baselineFigures_ < 0) baselineFigures_ = school.figures;
+            if (baselineFigures_ >= 0 && school.figures > baselineFigures_) report_.Reach("first_hire", now);
+            for (int grade = 2; grade <= std::min(school.highestGrade, 12); ++grade)
+                report_.Reach("grade_" + std::to_string(grade), now);
+            if (school.junior) report_.Reach("junior_opened", now);
+            if (school.senior) report_.Reach("senior_opened", now);
+        }
         ObserveAreas(runtime, report_, now);
         ObserveCampus(runtime, report_, now);
     }

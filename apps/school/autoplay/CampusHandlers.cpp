@@ -345,6 +345,13 @@ bool MapShown(engine::Runtime& runtime) {
 }
 
 void ObserveCampus(engine::Runtime& runtime, Report& report, double now) {
+    static const std::vector<std::string> kFirsts = [] {
+        std::vector<std::string> names = {"campus_unlocked", "first_building_bought", "first_building_built",
+                                          "campus_complete"};
+        for (const auto& building : BuyableBuildings()) names.push_back("bought_" + building);
+        return names;
+    }();
+    if (report.ReachedAll(kFirsts)) return;
     if (MapShown(runtime)) report.Reach("campus_unlocked", now);
     int done = 0;
     for (const Building& b : Buildings(runtime)) {

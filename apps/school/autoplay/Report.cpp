@@ -33,6 +33,12 @@ std::vector<std::string> MilestoneNames() {
 
 void Report::Reach(const std::string& name, double time) { milestones.try_emplace(name, time); }
 
+bool Report::ReachedAll(const std::vector<std::string>& names) const {
+    for (const auto& name : names)
+        if (!milestones.count(name)) return false;
+    return true;
+}
+
 void Report::CountError(const std::string& line, double time) {
     ++errorsLogged;
     for (ErrorLine& e : errors)

@@ -52,6 +52,8 @@ struct Report {
 
     // Sets the milestone the first time only.
     void Reach(const std::string& name, double time);
+    // Whether every one of `names` is reached: a look that can only reach those is done.
+    bool ReachedAll(const std::vector<std::string>& names) const;
     void CountError(const std::string& line, double time);
 };
 
