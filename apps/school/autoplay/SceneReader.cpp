@@ -195,15 +195,17 @@ SchoolView ReadSchool(engine::Runtime& runtime) {
     SchoolView view;
     SceneObject* chart = Locate(runtime, kSchoolChart);
     if (!chart) return view;
+    using namespace std::string_view_literals;
     auto visit = [&](SceneObject& o) {
-        const std::string& name = o.Name();
-        if (name == "Junior") view.junior = true;
-        if (name == "Senior") view.senior = true;
-        if (name.starts_with("Grade "))
+        // Views: their lengths are compared first, and most names differ in length.
+        const std::string_view name = o.Name();
+        if (name == "Junior"sv) view.junior = true;
+        if (name == "Senior"sv) view.senior = true;
+        if (name.starts_with("Grade "sv))
             for (double n : NumbersIn(name)) view.highestGrade = std::max(view.highestGrade, int(n));
         // A person on the chart is what can be tapped.
         for (const auto& child : o.Children())
-            if (child->Name() == "TapArea" && !child->IsPendingDestroy()) {
+            if (std::string_view(child->Name()) == "TapArea"sv && !child->IsPendingDestroy()) {
                 ++view.figures;
                 break;
             }
