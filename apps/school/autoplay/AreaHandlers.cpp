@@ -24,7 +24,7 @@ constexpr const char* kSlots[] = {"ElementarySectionHead", "JuniorHighSectionHea
 constexpr const char* kSlotMilestones[] = {"elementary", "junior", "senior"};
 constexpr std::string_view kBackground = "SafeArea/Background/";
 
-std::string Tab(const char* name) { return std::string(kBottomTabs) + "/" + name; }
+const std::string& Tab(std::string_view name) { return PathUnder(kBottomTabs, name); }
 
 // A tab shows its padlock tag while locked.
 bool TabUnlocked(engine::Runtime& runtime, const char* name) {
@@ -111,7 +111,7 @@ std::optional<engine::Vec2> NextAreaPress(engine::Runtime& runtime, AreaState& s
         state.enteredAt = -1;
         if (!TabUnlocked(runtime, "SectionTab")) return std::nullopt;
         // The tab's dot tells of something new there.
-        SceneObject* blip = Locate(runtime, Tab("SectionTab") + "/Icon/Blip");
+        SceneObject* blip = Locate(runtime, Tab("SectionTab/Icon/Blip"));
         const bool news = blip && blip->ActiveInHierarchy();
         if (state.lastVisitAt >= 0 && !news && now - state.lastVisitAt < kRevisitEvery) return std::nullopt;
         auto at = PressableCentre(runtime, Tab("SectionTab"));

@@ -103,7 +103,7 @@ void Autoplay::Observe(engine::Runtime& runtime, double now) {
 
     // A day passes when the date changes; a stretch on the school with nothing open and
     // no day is a stall (the calendar counts only while the school is shown).
-    const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
+    const std::string date = LabelText(runtime, PathUnder(kCalendarPill, "DateText"));
     if (date != lastDate_ || !popups.empty() || MapShown(runtime) || SectionAreaShown(runtime)) {
         lastDate_ = date;
         lastDayAt_ = now;
@@ -205,14 +205,14 @@ void Autoplay::Act(engine::Runtime& runtime, double now) {
     if (SectionAreaShown(runtime)) return;
     // The calendar should be running. A player presses start when it sits
     // paused with nothing to answer.
-    const bool paused = ImageFile(runtime, std::string(kCalendarPill) + "/StartPauseButton/StateIcon") == "play.svg";
+    const bool paused = ImageFile(runtime, PathUnder(kCalendarPill, "StartPauseButton/StateIcon")) == "play.svg";
     if (!paused) {
         pausedSince_ = -1;
         return;
     }
     if (pausedSince_ < 0) pausedSince_ = now;
     if (now - pausedSince_ < kPausedPatience) return;
-    if (auto at = PressableCentre(runtime, std::string(kCalendarPill) + "/StartPauseButton")) {
+    if (auto at = PressableCentre(runtime, PathUnder(kCalendarPill, "StartPauseButton"))) {
         Press(*at);
         ++report_.calendarRestarts;
         pausedSince_ = -1;

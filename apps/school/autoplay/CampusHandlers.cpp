@@ -376,7 +376,7 @@ bool CampusGestureFrame() {
 
 std::optional<Vec2> NextCampusPress(engine::Runtime& runtime, Policy policy, std::mt19937& random, double now) {
     Memory& m = M();
-    const std::string tab = std::string(kBottomTabs) + "/CampusTab";
+    const std::string& tab = PathUnder(kBottomTabs, "CampusTab");
     if (!MapShown(runtime)) {
         m.enteredAt = -1;
         if (!VisitDue(runtime, now)) return std::nullopt;
@@ -413,7 +413,7 @@ std::optional<Vec2> NextCampusPress(engine::Runtime& runtime, Policy policy, std
     if (auto start = StartMapClock(runtime, now)) return start;
     // Stay for a building's question unless it is long in coming.
     if (!m.eventThisVisit && now - m.enteredAt < kStayAtMost) return std::nullopt;
-    auto school = PressableCentre(runtime, std::string(kBottomTabs) + "/SchoolTab");
+    auto school = PressableCentre(runtime, PathUnder(kBottomTabs, "SchoolTab"));
     if (school) EndVisit(now);
     return school;
 }

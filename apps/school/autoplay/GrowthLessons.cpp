@@ -21,7 +21,7 @@ constexpr double kLookSeconds = 0.3;
 
 constexpr std::string_view kMapBuildings = "Game/GameplayScreen/MapArea/MapParent";
 
-std::string InCanvas(std::string_view rest) { return std::string(kTutorialCanvas) + "/" + std::string(rest); }
+const std::string& InCanvas(std::string_view rest) { return PathUnder(kTutorialCanvas, rest); }
 
 SceneObject* Shown(engine::Runtime& runtime, std::string_view path) {
     SceneObject* o = Locate(runtime, path);
@@ -98,10 +98,10 @@ std::optional<engine::Vec2> NextGrowthLessonPress(engine::Runtime& runtime, Grow
         press = at;
     };
     if (Shown(runtime, InCanvas("SectionPopup/Arrow"))) {
-        uncover(&kBottomTabs, PressableCentre(runtime, std::string(kBottomTabs) + "/SectionTab"));
+        uncover(&kBottomTabs, PressableCentre(runtime, PathUnder(kBottomTabs, "SectionTab")));
     } else if (Shown(runtime, InCanvas("MapPopup/MapArrow"))) {
         // At the threshold itself the tab stays locked; the bot waits like the lesson does.
-        uncover(&kMapBuildings, PressableCentre(runtime, std::string(kBottomTabs) + "/CampusTab"));
+        uncover(&kMapBuildings, PressableCentre(runtime, PathUnder(kBottomTabs, "CampusTab")));
     } else if (SceneObject* next = Grown(runtime, InCanvas("SectionPopup/ContinueButton"))) {
         uncover(next, PressableCentre(*next, ""));
     } else if (SceneObject* add = Grown(runtime, InCanvas("SectionAddMask"))) {
@@ -129,7 +129,7 @@ std::optional<engine::Vec2> NextPressAfterLessons(engine::Runtime& runtime, Grow
         state.backToSchool = false;
         return std::nullopt;
     }
-    return PressableCentre(runtime, std::string(kBottomTabs) + "/SchoolTab");
+    return PressableCentre(runtime, PathUnder(kBottomTabs, "SchoolTab"));
 }
 
 }  // namespace app::autoplay

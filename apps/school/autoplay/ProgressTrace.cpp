@@ -47,7 +47,7 @@ int BuildingsBought(engine::Runtime& runtime) {
 void ProgressTrace::Frame(engine::Runtime& runtime, double now) {
     if (fd_ < 0 || now < nextAt_) return;
     nextAt_ = now + kEvery;
-    const std::string date = LabelText(runtime, std::string(kCalendarPill) + "/DateText");
+    const std::string date = LabelText(runtime, PathUnder(kCalendarPill, "DateText"));
     const SchoolView school = ReadSchool(runtime);
     if (date.empty() || school.figures == 0) return;  // not on the school yet
     const std::string cash = engine::Services::Prefs().GetString("_CASH", "0");

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -35,6 +36,18 @@ bool StillAt(const SceneObject& object, std::string_view path, const SceneObject
     }
 }
 
+// A joined path's two parts, looked up without making strings of them.
+using Parts = std::pair<std::string_view, std::string_view>;
+struct PartsLess {
+    using is_transparent = void;
+    static Parts View(const std::pair<std::string, std::string>& p) { return {p.first, p.second}; }
+    static Parts View(const Parts& p) { return p; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+
 struct PathHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
@@ -61,6 +74,16 @@ SceneObject* Locate(engine::Runtime& runtime, std::string_view path) {
     else
         it->second = std::move(keep);
     return found;
+}
+
+const std::string& PathUnder(std::string_view root, std::string_view rest) {
+    static std::map<std::pair<std::string, std::string>, std::string, PartsLess> joined;
+    const Parts key{root, rest};
+    auto it = joined.find(key);
+    if (it == joined.end())
+        it = joined.emplace(std::pair{std::string(root), std::string(rest)}, std::string(root) + "/" + std::string(rest))
+                 .first;
+    return it->second;
 }
 
 std::vector<SceneObject*> OpenPopups(engine::Runtime& runtime) {
@@ -215,7 +238,7 @@ SchoolView ReadSchool(engine::Runtime& runtime) {
 }
 
 double ShownOrStored(engine::Runtime& runtime, std::string_view counter, std::string_view key, bool& fromBar) {
-    const std::string text = LabelText(runtime, std::string(kTopCounters) + "/" + std::string(counter) + "/Value");
+    const std::string text = LabelText(runtime, PathUnder(PathUnder(kTopCounters, counter), "Value"));
     const auto numbers = NumbersIn(text);
     fromBar = numbers.size() == 1 && text.find_first_of("KMBT") == std::string::npos;
     if (fromBar) return numbers.front();

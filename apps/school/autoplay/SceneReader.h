@@ -29,6 +29,8 @@ inline constexpr std::string_view kTopCounters = "Game/GameplayScreen/TopBar/Saf
 // under the same names, nothing on the way being destroyed), so a frame does not walk
 // the scene's names for it.
 engine::SceneObject* Locate(engine::Runtime& runtime, std::string_view path);
+// "root/rest", joined once for each pair: the bot asks for the same few paths every frame.
+const std::string& PathUnder(std::string_view root, std::string_view rest);
 
 // The open popups, oldest first (the newest is drawn on top of its layer).
 std::vector<engine::SceneObject*> OpenPopups(engine::Runtime& runtime);
