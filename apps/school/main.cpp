@@ -61,7 +61,7 @@ struct Run {
 std::function<void(engine::Runtime&)> SceneLoader(const app::Options& options, Run run) {
     const bool sample = options.scene == app::kHierarchySampleScene;
     return [sample, developer = options.developer, bot = run.bot, store = run.store](engine::Runtime& runtime) {
-        runtime.System<app::StoreCommit>().Attach(store);
+        app::StoreCommit::Attach(runtime, store);
         game::RegisterScenes(runtime, developer);
         (sample ? game::BuildHierarchySampleScene : game::BuildGameScene)(runtime);
         if (bot) bot->Attach(runtime);

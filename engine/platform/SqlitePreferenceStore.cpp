@@ -356,7 +356,7 @@ int SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
 
 void SqlitePreferenceStore::Store(std::string_view key) {
     if (options_.killAtWrite != 0 && ++writes_ == options_.killAtWrite) ::raise(SIGKILL);
-    if (options_.batchWrites) {
+    if (options_.batchWrites && batching_) {
         batch_.emplace(key);
         return;
     }
@@ -397,6 +397,11 @@ void SqlitePreferenceStore::Commit() {
     waiting_.merge(batch_);
     batch_.clear();
     RetryWhenDue();
+}
+
+void SqlitePreferenceStore::SetBatching(bool on) {
+    if (!on) Commit();
+    batching_ = on;
 }
 
 int SqlitePreferenceStore::WriteKeys(const Keys& keys, std::string& failedKey) {

@@ -87,6 +87,10 @@ public:
     // Stores the batched writes since the last commit in one transaction; one the disk
     // refuses waits as any refused write does.
     void Commit();
+    // Off: commits the batch, and each write from then on is committed as it is made,
+    // until batching is on again. For the moments after which the game may get no
+    // further frame (sent to the background, losing the focus, quitting).
+    void SetBatching(bool on);
 
     // Writes the waiting keys now; true when none is left waiting.
     bool RetryWaitingWrites();
@@ -143,6 +147,7 @@ private:
     Keys waiting_;
     // Batched keys written since the last commit.
     Keys batch_;
+    bool batching_ = true;
     std::chrono::steady_clock::time_point nextRetry_{};
     std::uint64_t writes_ = 0;
 };

@@ -115,8 +115,19 @@ TEST(SqlitePreferenceStore, BatchedWritesReachTheFileAtCommitFlushAndClose) {
         EXPECT_EQ(StoredValue(path, "_CASH"), "20");
         EXPECT_EQ(StoredValue(path, "gone"), "absent");
 
+        // Batching off commits what waits, then writes one by one until it is on again.
+        store.SetString("_CASH", "30");
+        store.SetBatching(false);
+        EXPECT_EQ(StoredValue(path, "_CASH"), "30");
+        store.SetString("_CASH", "40");
+        EXPECT_EQ(StoredValue(path, "_CASH"), "40");
+        store.SetBatching(true);
+        store.SetString("_CASH", "50");
+        EXPECT_EQ(StoredValue(path, "_CASH"), "40");
+
         store.SetInt("Phase_Key", 3);
     }
+    EXPECT_EQ(StoredValue(path, "_CASH"), "50");
     EXPECT_EQ(StoredValue(path, "Phase_Key"), "3");
 }
 
