@@ -6,6 +6,7 @@
 // sequence it is part of) with an error in the log.
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -35,8 +36,13 @@ public:
 
 private:
     void Compact();
+    void Unindex(detail::TweenNode& node);
 
     std::vector<std::shared_ptr<detail::TweenNode>> tweens_;
+    // Kills look only at the tweens made for their target and at the sequences, which
+    // may hold one: a busy scene has many tweens and kills every second.
+    std::unordered_multimap<const Object*, detail::TweenNode*> byTarget_;
+    std::vector<detail::TweenNode*> sequences_;
 };
 
 // Shorthand for TweenSystem::Current().KillTweens(target).
