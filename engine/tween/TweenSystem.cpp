@@ -86,12 +86,19 @@ int TweenSystem::KillTweens(const Object* target) {
     if (!target) return 0;
     int killed = 0;
     // A kill runs no callback, so the order of the kills does not matter.
+    // The killed leave the index at once: a target popped many times in one frame
+    // would otherwise pile up its dead tweens until the next step.
     auto [first, last] = byTarget_.equal_range(target);
-    for (auto it = first; it != last; ++it) {
+    for (auto it = first; it != last;) {
         detail::TweenNode* node = it->second;
-        if (node->Stopped() || node->Parent() || !node->Targets(target)) continue;
+        if (node->Stopped() || node->Parent() || !node->Targets(target)) {
+            ++it;
+            continue;
+        }
         node->Kill(false);
         ++killed;
+        node->indexedTarget = nullptr;
+        it = byTarget_.erase(it);
     }
     for (detail::TweenNode* node : sequences_)
         if (!node->Stopped() && !node->Parent()) killed += node->KillNested(target);
