@@ -28,6 +28,10 @@ void Advance(detail::TweenNode& node) {
 }  // namespace
 
 TweenSystem::~TweenSystem() {
+    if (current_ == this) {
+        current_ = nullptr;
+        currentRuntime_ = nullptr;
+    }
     for (auto& node : tweens_) {
         node->Drop();
         node->Release();

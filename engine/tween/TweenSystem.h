@@ -22,8 +22,16 @@ public:
     TweenSystem() = default;
     ~TweenSystem() override;
 
-    // The running runtime's system (created on first use).
-    static TweenSystem& Current() { return Runtime::Current().System<TweenSystem>(); }
+    // The running runtime's system (created on first use). Kept at hand: every tween
+    // made asks for it, and the runtime finds its systems by type.
+    static TweenSystem& Current() {
+        Runtime& runtime = Runtime::Current();
+        if (!current_ || currentRuntime_ != &runtime) {
+            current_ = &runtime.System<TweenSystem>();
+            currentRuntime_ = &runtime;
+        }
+        return *current_;
+    }
 
     void Tick(double deltaTime) override;
     void Add(std::shared_ptr<detail::TweenNode> node);
@@ -35,6 +43,9 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    static inline TweenSystem* current_ = nullptr;
+    static inline const Runtime* currentRuntime_ = nullptr;
+
     void Compact();
     void Unindex(detail::TweenNode& node);
 
