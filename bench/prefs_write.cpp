@@ -45,8 +45,11 @@ void BM_PrefsSetRecord(benchmark::State& state) {
     TempStore temp;
     if (!temp.store) return state.SkipWithError("cannot open the store");
     std::string record(static_cast<std::size_t>(state.range(0)), 'r');
+    // Every write differs from the stored text, as an unchanged one is not written.
+    std::size_t n = 0;
     for (auto _ : state) {
-        record[0] = char('a' + state.iterations() % 26);
+        record[n % record.size()] = char('a' + n % 26);
+        ++n;
         temp.store->SetString("CHARACTER_DATA_LIST", record);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
