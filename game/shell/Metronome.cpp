@@ -1,0 +1,16 @@
+#include "game/shell/Metronome.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace game {
+
+engine::WaitUntil Metronome::Next(double seconds) {
+    const double now = engine::Time::time;
+    due_ = (scheduled_ ? std::max(due_, now - seconds) : now) + seconds;
+    scheduled_ = true;
+    return engine::Until([due = due_] { return engine::Time::Reached(due); });
+}
+
+}  // namespace game
