@@ -63,13 +63,21 @@ void Autoplay::Frame(engine::Runtime& runtime) {
     report_.gameSeconds = now;
     Observe(runtime, now);
     trace_.Frame(runtime, now);
+    // The game takes a release in the next frame, and what its every-frame updates make of
+    // it (a button made pressable, say) shows to the bot only in the frame after that: the
+    // bot looks again then, or at long frames it would press once more on the old state.
+    const std::int64_t frame = engine::Time::frameCount;
     if (pendingRelease_) {
         engine::Input::Queue({engine::RawInputEvent::Kind::MouseUp, *pendingRelease_, 0, 0, {}});
         pendingRelease_.reset();
+        actFrom_ = frame + 3;
         return;
     }
-    if (CampusGestureFrame()) return;
-    if (now >= nextActionAt_) Act(runtime, now);
+    if (CampusGestureFrame(now)) {
+        actFrom_ = frame + 3;
+        return;
+    }
+    if (now >= nextActionAt_ && frame >= actFrom_) Act(runtime, now);
 }
 
 void Autoplay::Press(engine::Vec2 at) {
