@@ -8,7 +8,8 @@ namespace game {
 
 engine::WaitUntil Metronome::Next(double seconds) {
     const double now = engine::Time::time;
-    due_ = (scheduled_ ? std::max(due_, now - seconds) : now) + seconds;
+    const double owed = std::max(seconds, engine::Time::deltaTime);
+    due_ = (scheduled_ ? std::max(due_, now - owed) : now) + seconds;
     scheduled_ = true;
     return engine::Until([due = due_] { return engine::Time::Reached(due); });
 }

@@ -15,8 +15,8 @@ public:
     void Restart() { scheduled_ = false; }
 
     // Resumes `seconds` after the previous step was due, or after now following a
-    // restart. A frame longer than the step leaves at most one step owed, so a slow
-    // stretch is not followed by a burst of steps.
+    // restart. At most one step or one frame, whichever is longer, is left owed, so a
+    // slow stretch is not followed by a burst of steps.
     engine::WaitUntil Next(double seconds);
 
 private:

@@ -542,6 +542,6 @@ TEST_P(CampusFrameTest, TheClocksEventComesAfterItsDaysAtAnyFrameLength) {
     EXPECT_LE(engine::Time::time - start, 25.7 + 2 * frameSeconds + 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameLengths, CampusFrameTest, ::testing::Values(0.01, 0.05, 0.25));
+INSTANTIATE_TEST_SUITE_P(FrameLengths, CampusFrameTest, ::testing::Values(0.01, 0.05, 0.25, 1.0));
 
 }  // namespace
