@@ -15,9 +15,9 @@ How the game earns, as modelled here:
     running second. Nothing is earned while the calendar is paused (popups, glides).
   * accepting a regular outcome raises the cash event once more (+r).
   * at each month end every teacher except the principal is paid, if cash - salary > 0.
-  * a day lasts incrementFrequency seconds plus one frame; an event timer (9 s) is 24
-    day steps at 0.375 s; numbers reached inside a follow-up or a hiring conversation
-    take no timer.
+  * a day lasts incrementFrequency seconds (the frame the calendar waits after each day
+    falls within the next day's wait); an event timer (9 s) is 24 day steps at
+    0.375 s; numbers reached inside a follow-up or a hiring conversation take no timer.
   * at each year end everybody ages one year; at 60 a teacher retires and the seat is
     refilled from the kind's catalogue record (the outcome boosts of the seat are lost).
 
@@ -51,7 +51,6 @@ DEFAULT_TEXTS = os.path.join(HERE, '..', 'assets', 'catalogue.json')
 # --- calendar -------------------------------------------------------------------------
 
 INCREMENT_FREQUENCY = 0.375     # seconds per day (scene value of the school calendar)
-FRAME = 0.01                    # one frame at 100 frames per second
 EVENT_TIMER = 9.0               # every event timer after the opening ones
 OPENING_TIMERS = (3.0, 7.0)     # the first two timers of a new game
 START_YEAR = 2024
@@ -428,7 +427,7 @@ class School:
         self.check_marks()
 
     def day_step(self):
-        self.run(INCREMENT_FREQUENCY + FRAME)
+        self.run(INCREMENT_FREQUENCY)
         self.days += 1
         self.day += 1
         if self.day > month_length(self.month, self.year):

@@ -21,6 +21,7 @@
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
+#include "game/shell/Metronome.h"
 #include "game/shell/Require.h"
 #include "game/shell/TutorialFlags.h"
 #include "game/staff/TeacherProfile.h"
@@ -97,12 +98,16 @@ void DateTimeManager::IncrementDay() {
 
 Routine DateTimeManager::DaySequence() {
     const double dayWait = incrementFrequency;
+    // Days keep to their pace at any frame length; the frame after each step falls
+    // within the next day's wait.
+    Metronome days;
     while (timer > elapsedTime) {
         if (isPaused || !area_flags::isMainGameArea) {
+            days.Restart();
             co_await NextFrame();
             continue;
         }
-        co_await Wait(dayWait);
+        co_await days.Next(dayWait);
         IncrementDay();
         elapsedTime += incrementFrequency;
         co_await NextFrame();

@@ -145,7 +145,11 @@ void CameraController::HandleDrag() {
     if (Input::GetMouseButton(0) && dragging_) {
         const Vec2 p = rig.Position();
         const Vec2 w = camera.ScreenToWorld(Input::MousePosition());
-        const Vec2 target = ClampToBounds(p + (dragOrigin - w) * dragSpeed * float(Time::deltaTime));
+        // The pull is at most the whole way to where the grabbed point is under the pointer:
+        // at long frames the pan factor times the frame would carry the view past it, and
+        // further each frame, until it hit the edge.
+        const float pull = std::min(dragSpeed * float(Time::deltaTime), 1.f);
+        const Vec2 target = ClampToBounds(p + (dragOrigin - w) * pull);
         rig.SetPosition(SmoothDamp(p, target, velocity, dragSmoothTime, float(Time::deltaTime)));
     }
     if (Input::GetMouseButtonUp(0)) {

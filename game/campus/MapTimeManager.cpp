@@ -18,6 +18,7 @@
 #include "game/shell/AreaFlags.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
+#include "game/shell/Metronome.h"
 #include "game/shell/Require.h"
 
 namespace game {
@@ -77,15 +78,19 @@ void MapTimeManager::RestartFresh() {
 }
 
 Routine MapTimeManager::ProgressDateTime() {
+    // The days keep to their pace at any frame length (see Metronome).
+    Metronome days;
     while (elapsedTime < timer) {
         if (isPaused && area_flags::isonMapArea) {
+            days.Restart();
             co_await NextFrame();
             Log::Debug("continue");
         } else if (!area_flags::isonMapArea) {
+            days.Restart();
             co_await NextFrame();
             Log::Debug("break");
         } else {
-            co_await Wait(incrementFrequency);
+            co_await days.Next(incrementFrequency);
             IncrementDay();
             elapsedTime += incrementFrequency;
         }

@@ -20,8 +20,8 @@ namespace test {
 
 class GameplayScene {
 public:
-    explicit GameplayScene(int screenWidth = 1080, int screenHeight = 1920)
-        : app(0.01, screenWidth, screenHeight) {
+    explicit GameplayScene(int screenWidth = 1080, int screenHeight = 1920, double frameSeconds = 0.01)
+        : app(frameSeconds, screenWidth, screenHeight) {
         game::StateManager::curruntState = nullptr;
         game::BuildGameScene(app.GetRuntime());
         SwitchOffTheTutorial();

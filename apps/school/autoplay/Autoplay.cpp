@@ -21,13 +21,14 @@ namespace app::autoplay {
 
 namespace {
 
-// Runs the bot once a frame; it lives across scene loads like the bot itself.
+// Runs the bot once a frame, last, so it sees the frame as it is drawn; it lives across
+// scene loads like the bot itself.
 class AutoplayDriver : public engine::Behaviour {
 public:
     Autoplay* bot = nullptr;
 
 protected:
-    void Update() override {
+    void LateUpdate() override {
         if (bot) bot->Frame(Owner().GetRuntime());
     }
 };
@@ -63,13 +64,21 @@ void Autoplay::Frame(engine::Runtime& runtime) {
     report_.gameSeconds = now;
     Observe(runtime, now);
     trace_.Frame(runtime, now);
+    // The game takes a release in the next frame, and what its every-frame updates make of
+    // it (a button made pressable, say) shows in the frame after that: the bot looks again
+    // then, or at long frames it would press once more on the old state.
+    const std::int64_t frame = engine::Time::frameCount;
     if (pendingRelease_) {
         engine::Input::Queue({engine::RawInputEvent::Kind::MouseUp, *pendingRelease_, 0, 0, {}});
         pendingRelease_.reset();
+        actFrom_ = frame + 2;
         return;
     }
-    if (CampusGestureFrame()) return;
-    if (now >= nextActionAt_) Act(runtime, now);
+    if (CampusGestureFrame(now)) {
+        actFrom_ = frame + 2;
+        return;
+    }
+    if (now >= nextActionAt_ && frame >= actFrom_) Act(runtime, now);
 }
 
 void Autoplay::Press(engine::Vec2 at) {

@@ -70,6 +70,7 @@ private:
 
     std::optional<engine::Vec2> pendingRelease_;
     double nextActionAt_ = 0;
+    std::int64_t actFrom_ = 0;  // the first frame that shows what the last release did
     std::set<const engine::SceneObject*> openBefore_;
     const engine::SceneObject* newest_ = nullptr;
     double newestSince_ = 0;

@@ -10,6 +10,7 @@
 #include "apps/school/autoplay/SceneReader.h"
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -29,8 +30,12 @@ constexpr double kStayAtMost = 45;
 constexpr double kClockPatience = 2;
 // Drags towards one control before the bot leaves it for this visit.
 constexpr int kDragsPerTarget = 8;
-constexpr int kDragFrames = 12;
-constexpr int kHoldFrames = 45;
+// A drag's moves and its hold are timed in game seconds, so it pans the view alike at
+// any frame length: the press, then kDragMoves moves a hundredth of a second apart, held
+// until the release.
+constexpr int kDragMoves = 12;
+constexpr double kMoveEvery = 0.01;
+constexpr double kReleaseAfter = 0.59;
 
 constexpr std::string_view kMapPill = "Game/GameplayScreen/MapCalendarHud/MapCalendarPill/StartPauseButton";
 
@@ -50,7 +55,12 @@ struct Memory {
     bool removedOnce = false;
     std::string dragTarget;
     int drags = 0;
-    std::deque<std::optional<engine::RawInputEvent>> gesture;  // one step a frame; empty steps hold
+    struct GestureStep {
+        double after;  // seconds from the gesture's first frame
+        engine::RawInputEvent event;
+    };
+    std::deque<GestureStep> gesture;
+    double gestureStartedAt = -1;
 };
 
 Memory& M() {
@@ -126,12 +136,12 @@ bool DragTowards(engine::Runtime& runtime, Vec2 at) {
     if (!start) return false;
     using Kind = engine::RawInputEvent::Kind;
     auto& g = M().gesture;
-    g.push_back(engine::RawInputEvent{Kind::MouseMove, *start, 0, 0, {}});
-    g.push_back(engine::RawInputEvent{Kind::MouseDown, *start, 0, 0, {}});
-    for (int i = 1; i <= kDragFrames; ++i)
-        g.push_back(engine::RawInputEvent{Kind::MouseMove, *start + move * (float(i) / kDragFrames), 0, 0, {}});
-    for (int i = 0; i < kHoldFrames; ++i) g.push_back(std::nullopt);
-    g.push_back(engine::RawInputEvent{Kind::MouseUp, *start + move, 0, 0, {}});
+    g.push_back({0, engine::RawInputEvent{Kind::MouseMove, *start, 0, 0, {}}});
+    g.push_back({kMoveEvery, engine::RawInputEvent{Kind::MouseDown, *start, 0, 0, {}}});
+    for (int i = 1; i <= kDragMoves; ++i)
+        g.push_back({kMoveEvery * (i + 1),
+                     engine::RawInputEvent{Kind::MouseMove, *start + move * (float(i) / kDragMoves), 0, 0, {}}});
+    g.push_back({kReleaseAfter, engine::RawInputEvent{Kind::MouseUp, *start + move, 0, 0, {}}});
     return true;
 }
 
@@ -366,11 +376,20 @@ void ObserveCampus(engine::Runtime& runtime, Report& report, double now) {
     if (done == int(BuyableBuildings().size())) report.Reach("campus_complete", now);
 }
 
-bool CampusGestureFrame() {
-    auto& g = M().gesture;
+bool CampusGestureFrame(double now) {
+    Memory& m = M();
+    auto& g = m.gesture;
     if (g.empty()) return false;
-    if (g.front()) engine::Input::Queue(*g.front());
-    g.pop_front();
+    if (m.gestureStartedAt < 0) m.gestureStartedAt = now;
+    // Every step that is due goes out, but a press or a release ends the frame's steps:
+    // the view reads where it began before the pointer moves on.
+    while (!g.empty() && engine::Time::Reached(m.gestureStartedAt + g.front().after)) {
+        const engine::RawInputEvent event = g.front().event;
+        g.pop_front();
+        engine::Input::Queue(event);
+        if (event.kind != engine::RawInputEvent::Kind::MouseMove) break;
+    }
+    if (g.empty()) m.gestureStartedAt = -1;
     return true;
 }
 

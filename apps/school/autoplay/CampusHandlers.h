@@ -32,8 +32,9 @@ std::vector<PopupKind> CampusPopupKinds();
 // Reads the map's buildings for the report's milestones.
 void ObserveCampus(engine::Runtime& runtime, Report& report, double now);
 
-// While a drag of the map is under way, queues its next step and returns true.
-bool CampusGestureFrame();
+// While a drag of the map is under way, queues the steps that are due by now and
+// returns true.
+bool CampusGestureFrame(double now);
 
 // Where to press next for the campus with nothing open: the map tab when a visit is
 // due, a building's control while on the map, the school tab when the visit is over.

@@ -37,6 +37,7 @@ protected:
     std::optional<engine::HeadlessApp> app;
     std::vector<double> starts, pauses;
     engine::Connection startWatch, pauseWatch;
+    double frameSeconds = 0.01;  // the frame length Open steps at
 
     void TearDown() override {
         app.reset();
@@ -53,7 +54,7 @@ protected:
         game::StateManager::curruntState = nullptr;
         game::PopupManager::PupupCount = 0;
         game::calendar_state::isPaused = true;
-        app.emplace();
+        app.emplace(frameSeconds);
         game::BuildGameScene(app->GetRuntime());
         test::SwitchOffTheTutorial();
         ASSERT_TRUE(app->AdvanceUntil(

@@ -78,12 +78,13 @@ TEST_F(CalendarTest, TheDayStepRaisesMonthThenYearThenGradeAndSavesTheDateAfterT
     EXPECT_EQ(Roster().GetPrincipalData()->schoolLevel.front()->gradeCount, 2);
 }
 
-// The time from each start to the number it takes, when the timer is `timer` seconds.
-void ExpectTimerRan(double ranFor, float timer, float frequency) {
+// The time from each start to the number it takes, when the timer is `timer` seconds:
+// its days at their length, from the frame after the start to the frame that reaches
+// the last one's end.
+void ExpectTimerRan(double ranFor, float timer, float frequency, double frame = 0.01) {
     const int steps = DayStepsForTimer(timer, frequency);
-    // Each day waits its length and then one frame of 0.01 s.
     EXPECT_GE(ranFor, steps * frequency - 1e-6) << timer;
-    EXPECT_LE(ranFor, steps * (frequency + 0.025)) << timer;
+    EXPECT_LE(ranFor, steps * frequency + 2 * frame + 1e-6) << timer;
 }
 
 TEST_F(CalendarTest, ANewStoryTakesItsFirstNumbersAfterThreeSevenAndNineSeconds) {
@@ -119,6 +120,25 @@ TEST_F(CalendarTest, AStoryPastItsThirdNumberWaitsNineSecondsFromTheStart) {
     ExpectTimerRan(pauses.back() - started, 9, Calendar().incrementFrequency);
     EXPECT_EQ(Calendar().curruntSequence, 5);
 }
+
+// The days and the event timer keep their pace however long the frames are: a long
+// frame's overshoot is made up by the next day, and the frame after each day falls
+// within the next one's wait.
+class CalendarFrameTest : public test::CalendarScene, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CalendarFrameTest, DaysAndTheEventTimerKeepTheirPaceAtAnyFrameLength) {
+    frameSeconds = GetParam();
+    Open();
+    DBRepo::SetQnASequenceNumber(4);
+    Choose();
+    const float frequency = Calendar().incrementFrequency;
+    const double started = starts.back();
+    ASSERT_TRUE(app->AdvanceUntil([&] { return !pauses.empty(); }, 30));
+    ExpectTimerRan(pauses.back() - started, 9, frequency, frameSeconds);
+    EXPECT_EQ(DateLabel(), "1/" + std::to_string(1 + DayStepsForTimer(9, frequency)) + "/2024");
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, CalendarFrameTest, ::testing::Values(0.01, 0.05, 0.25));
 
 TEST_F(CalendarTest, ANumberNobodyOwnsIsSavedLoggedAndTheCalendarGoesOn) {
     Choose();

@@ -33,6 +33,19 @@ constexpr Vec2 kAreaMin{-60, -36}, kAreaMax{60, 36};
         EXPECT_NEAR(got_.y, want_.y, tolerance) << #a;       \
     } while (0)
 
+// Press, move in steps, hold, release: a drag of the view by `by` screen pixels.
+void Drag(engine::HeadlessApp& app, Vec2 from, Vec2 by, int steps = 10) {
+    app.Press(from);
+    app.Step();
+    for (int i = 1; i <= steps; ++i) {
+        app.Move(from + by * (float(i) / float(steps)));
+        app.Step();
+    }
+    app.Advance(1.5);  // the damping settles
+    app.Release(from + by);
+    app.Step();
+}
+
 class CameraControllerTest : public ::testing::Test {
 protected:
     test::GameplayScene scene;
@@ -51,18 +64,7 @@ protected:
     Vec2 Position() const { return camera->Owner().Position(); }
     float SliderValue() const { return cam->cameraZoomSlider->Value(); }
     Vec2 ScreenCentre() const { return {540, 960}; }
-    // Press, move in steps, hold, release: a drag of the view by `by` screen pixels.
-    void Drag(Vec2 from, Vec2 by, int steps = 10) {
-        scene.app.Press(from);
-        scene.app.Step();
-        for (int i = 1; i <= steps; ++i) {
-            scene.app.Move(from + by * (float(i) / float(steps)));
-            scene.app.Step();
-        }
-        scene.app.Advance(1.5);  // the damping settles
-        scene.app.Release(from + by);
-        scene.app.Step();
-    }
+    void Drag(Vec2 from, Vec2 by, int steps = 10) { ::Drag(scene.app, from, by, steps); }
 };
 
 TEST_F(CameraControllerTest, TheSchoolStartsAtTheScenesViewWithinTheGroundsBounds) {
@@ -177,6 +179,23 @@ TEST_F(CameraControllerTest, ADragMovesTheViewUntilTheGrabbedPointIsUnderThePoin
     EXPECT_NEAR(Position().x, kStart.x + 300 / pixelsPerUnit, 0.05);
     EXPECT_NEAR(Position().y, kStart.y, 0.05);
 }
+
+// The pull toward the grabbed point grows with the frame's length; at long frames it
+// must not carry the view past that point, or each frame throws it further, to the edge.
+class CameraFrameTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(CameraFrameTest, ADragSettlesWithTheGrabbedPointUnderThePointerAtAnyFrameLength) {
+    test::GameplayScene scene(1080, 1920, GetParam());
+    ASSERT_TRUE(scene.reached);
+    scene.app.Advance(1);
+    const Vec2 start = Finder::cameraController->mainCamera->Owner().Position();
+    const float pixelsPerUnit = 1920 / (2 * kStartZoom);
+    Drag(scene.app, {540, 960}, {-300, 200});
+    const Vec2 now = Finder::cameraController->mainCamera->Owner().Position();
+    EXPECT_VEC_NEAR(now, start + Vec2(300, -200) / pixelsPerUnit, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, CameraFrameTest, ::testing::Values(0.01, 0.05, 0.1, 0.25));
 
 TEST_F(CameraControllerTest, ADragPastTheEdgeStopsAtTheArea) {
     Drag({540, 1500}, {0, -1200});  // pulls the view up, past the ground's top

@@ -40,6 +40,7 @@ protected:
     engine::ScopedServices services;
     engine::LogCapture log;
     std::optional<engine::HeadlessApp> app;
+    double frameSeconds = 0.01;  // the frame length Open steps at
 
     void SetUp() override { Open(); }
 
@@ -61,7 +62,7 @@ protected:
         game::StateManager::curruntState = nullptr;
         game::PopupManager::PupupCount = 0;
         game::area_flags::isonMapArea = false;
-        app.emplace();
+        app.emplace(frameSeconds);
         game::BuildGameScene(app->GetRuntime());
         SwitchOffTheTutorial();
         ASSERT_TRUE(app->AdvanceUntil(

@@ -513,4 +513,35 @@ TEST_F(CampusTest, TheClockOpensTheBoughtBuildingsEventsInListOrderEvery25Second
     EXPECT_EQ(OpenPopup<MapQnAPopup>()->buildingQnA->qnaSequenceNo, 102);
 }
 
+class CampusFrameTest : public CampusTest, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        frameSeconds = GetParam();
+        Open();
+    }
+};
+
+// The map's days keep their pace however long the frames are, so its events come as
+// often at a coarse frame as at the game's own.
+TEST_P(CampusFrameTest, TheClocksEventComesAfterItsDaysAtAnyFrameLength) {
+    ShowMap();
+    QuietCampus();
+    for (BuildingHandler* b : Map().buildingLists)
+        if (b->buildingData) b->buildingData->isBought = false;
+    BuildingHandler& library = Building(BuildingType::library);
+    library.buildingData->isBought = true;
+    library.buildingData->buildingQnAData = ThreeEvents();
+    Clock().incrementFrequency = 0.3f;
+    calendar_events::pauseMapTimer.Raise();
+    Clock().elapsedTime = 0;
+    calendar_events::startMapTimer.Raise();
+    const double start = engine::Time::time;
+    ASSERT_TRUE(app->AdvanceUntil([&] { return OpenPopup<MapQnAPopup>() != nullptr; }, 60));
+    // 84 days of 0.3 seconds, then the half-second glide; each ends within its frame.
+    EXPECT_GE(engine::Time::time - start, 25.7 - 1e-6);
+    EXPECT_LE(engine::Time::time - start, 25.7 + 2 * frameSeconds + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, CampusFrameTest, ::testing::Values(0.01, 0.05, 0.25, 1.0));
+
 }  // namespace
