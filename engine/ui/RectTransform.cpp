@@ -19,8 +19,16 @@ Rect FromCorners(Vec2 a, Vec2 b) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// As GetComponent<RectTransform>, from the UI's summary of the components.
+RectTransform* RectOn(const SceneObject& o) {
+    for (const UiParts::Part& p : UiPartsOf(o).parts)
+        if (!p.ui && !p.component->IsPendingDestroy())
+            return static_cast<RectTransform*>(p.component);
+    return nullptr;
+}
+
 RectTransform* ParentRect(const SceneObject& o) {
-    return o.Parent() ? o.Parent()->GetComponent<RectTransform>() : nullptr;
+    return o.Parent() ? RectOn(*o.Parent()) : nullptr;
 }
 
 template <class T>
@@ -31,7 +39,7 @@ T* EnabledOn(const SceneObject& o) {
 }  // namespace
 
 RectTransform& RectTransform::Of(SceneObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = RectOn(object)) return *rt;
     return object.AddComponent<RectTransform>();
 }
 
