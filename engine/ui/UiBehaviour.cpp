@@ -13,11 +13,14 @@ const UiParts& RebuildUiParts(const SceneObject& object) {
     }
     summary->stamp = object.ComponentsStamp();
     summary->parts.clear();
+    summary->roles = 0;
     for (auto& c : object.Components()) {
         if (c->AsRectTransform())
             summary->parts.push_back({c.get(), nullptr, UiRole::None});
-        else if (UiBehaviour* ui = c->AsUiBehaviour())
+        else if (UiBehaviour* ui = c->AsUiBehaviour()) {
             summary->parts.push_back({c.get(), ui, ui->Role()});
+            summary->roles |= 1u << unsigned(ui->Role());
+        }
     }
     return *summary;
 }

@@ -26,6 +26,8 @@ struct UiParts final : SceneObject::ComponentSummary {
         UiRole role;
     };
     std::vector<Part> parts;
+    unsigned roles = 0;  // a bit for each role among the UI behaviours
+    bool Has(UiRole role) const { return roles >> unsigned(role) & 1; }
 };
 
 const UiParts& RebuildUiParts(const SceneObject& object);
@@ -40,7 +42,9 @@ inline const UiParts& UiPartsOf(const SceneObject& object) {
 // for the classes whose role is theirs alone (not Graphic, which several share).
 template <class T>
 T* UiComponentOn(const SceneObject& object) {
-    for (const UiParts::Part& p : UiPartsOf(object).parts)
+    const UiParts& found = UiPartsOf(object);
+    if (!found.Has(T::kRole)) return nullptr;
+    for (const UiParts::Part& p : found.parts)
         if (p.ui && p.role == T::kRole && !p.ui->IsPendingDestroy()) return static_cast<T*>(p.ui);
     return nullptr;
 }
