@@ -121,14 +121,15 @@ void RectTransform::Sync() {
         ++gLayoutChanges;
     }
     if (Fresh()) return;
-    if (RectTransform* parent = ParentRect(o)) parent->Sync();
-    Compute();
+    RectTransform* parent = ParentRect(o);
+    if (parent) parent->Sync();
+    Compute(parent);
     stampFrame_ = Time::frameCount;
     stampChanges_ = gLayoutChanges;
     stampScreen_ = {float(Screen::width), float(Screen::height)};
 }
 
-void RectTransform::Compute() {
+void RectTransform::Compute(RectTransform* parentRect) {
     SceneObject& o = Owner();
     Canvas* canvas = EnabledOn<Canvas>(o);
     if (canvas && canvas->IsRootCanvas() && canvas->Mode() == RenderMode::ScreenSpaceOverlay) {
@@ -146,7 +147,7 @@ void RectTransform::Compute() {
         drivesPosition_ = false;
         return;
     }
-    RectTransform* parent = (canvas && canvas->IsRootCanvas()) ? nullptr : ParentRect(o);
+    RectTransform* parent = (canvas && canvas->IsRootCanvas()) ? nullptr : parentRect;
     if (!parent) {
         // A free root (a world-space canvas): its size is its own, its place the game's.
         rect_ = {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
