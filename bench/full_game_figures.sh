@@ -7,7 +7,8 @@
 #   - start to first frame, against a bare SDL2 window on the same libraries
 #     (bench/baseline/bare_window.cpp), both timed to their "first frame shown" line;
 #   - peak resident memory of a 12 s run on the grown save, software and default renderer;
-#   - headless speed of a bot game: game seconds per wall second.
+#   - headless speed of a bot game: game seconds per wall second, at the game's own
+#     frame and at the fast bot plays' quarter-second frame.
 # The windows open on a private Xvfb. Usage: bench/full_game_figures.sh [BUILD_DIR]
 #   FIRST_FRAME_RUNS (default 15) start-ups of each program per renderer;
 #   BOT_SECONDS (default 3600) game seconds of each bot game.
@@ -26,7 +27,7 @@ done
 figure() {  # name value unit goal-op goal
     awk -v n="$1" -v v="$2" -v u="$3" -v op="$4" -v g="$5" 'BEGIN {
         ok = (op == "<") ? (v < g) : (v > g)
-        printf "%-52s %10.2f %-5s goal %s %s %-5s %s\n", n, v, u, op, g, u, ok ? "met" : "MISSED" }'
+        printf "%-58s %10.2f %-5s goal %s %s %-5s %s\n", n, v, u, op, g, u, ok ? "met" : "MISSED" }'
 }
 
 mkdir "$work/grown"
@@ -97,15 +98,18 @@ for renderer in software auto; do
 done
 
 echo "== headless bot game ($bot_seconds game seconds, policy best, seed 3)"
-bot_speed() {  # data folder: game seconds per wall second
+bot_speed() {  # data folder, frame time: game seconds per wall second
     local start end
     start=$(date +%s.%N)
-    "$school" --headless --autoplay --policy best --seed 3 --data-dir "$1" --quit-after "$bot_seconds" \
-        --report "$work/report.json" >/dev/null 2>&1
+    "$school" --headless --autoplay --policy best --seed 3 --data-dir "$1" --frame-time "$2" \
+        --quit-after "$bot_seconds" --report "$work/report.json" >/dev/null 2>&1
     end=$(date +%s.%N)
     awk -v s="$bot_seconds" -v a="$start" -v b="$end" 'BEGIN { print s / (b - a) }'
 }
-rm -rf "$work/data" && mkdir "$work/data"
-figure "bot game from a new school" "$(bot_speed "$work/data")" "x" ">" 10000
-rm -rf "$work/data" && cp -r "$work/grown" "$work/data"
-figure "bot game on the grown school and campus" "$(bot_speed "$work/data")" "x" ">" 10000
+# The game's own 10 ms frame, and the quarter-second frame of the fast bot plays.
+for frame in 0.01 0.25; do
+    rm -rf "$work/data" && mkdir "$work/data"
+    figure "bot game from a new school, frame $frame s" "$(bot_speed "$work/data" "$frame")" "x" ">" 10000
+    rm -rf "$work/data" && cp -r "$work/grown" "$work/data"
+    figure "bot game on the grown school and campus, frame $frame s" "$(bot_speed "$work/data" "$frame")" "x" ">" 10000
+done

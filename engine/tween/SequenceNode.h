@@ -26,6 +26,7 @@ public:
 
     void Release() override;
     int KillNested(const Object* object) override;
+    bool HoldsTweens() const override { return true; }
 
 protected:
     void Start() override;

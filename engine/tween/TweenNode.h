@@ -53,6 +53,8 @@ public:
     virtual void Release();
     // Kills the tweens inside this one that animate `object`; returns how many.
     virtual int KillNested(const Object* /*object*/) { return 0; }
+    // Whether KillNested can find anything (a sequence).
+    virtual bool HoldsTweens() const { return false; }
     // Whether a valid tween was built (a property tween needs its getter and setter).
     virtual bool Valid() const { return true; }
 
@@ -60,6 +62,7 @@ public:
     double elapsed = 0;
     std::int64_t createdFrame = 0;
     bool advanced = false;
+    const Object* indexedTarget = nullptr;  // its key in the system's index
 
 protected:
     friend class SequenceNode;

@@ -28,6 +28,10 @@ void Advance(detail::TweenNode& node) {
 }  // namespace
 
 TweenSystem::~TweenSystem() {
+    if (current_ == this) {
+        current_ = nullptr;
+        currentRuntime_ = nullptr;
+    }
     for (auto& node : tweens_) {
         node->Drop();
         node->Release();
@@ -36,7 +40,22 @@ TweenSystem::~TweenSystem() {
 
 void TweenSystem::Add(std::shared_ptr<detail::TweenNode> node) {
     node->createdFrame = Time::frameCount;
+    node->indexedTarget = node->Target();
+    if (node->indexedTarget) byTarget_.emplace(node->indexedTarget, node.get());
+    if (node->HoldsTweens()) sequences_.push_back(node.get());
     tweens_.push_back(std::move(node));
+}
+
+void TweenSystem::Unindex(detail::TweenNode& node) {
+    if (node.indexedTarget) {
+        auto [first, last] = byTarget_.equal_range(node.indexedTarget);
+        for (auto it = first; it != last; ++it)
+            if (it->second == &node) {
+                byTarget_.erase(it);
+                break;
+            }
+    }
+    if (node.HoldsTweens()) std::erase(sequences_, &node);
 }
 
 void TweenSystem::Tick(double deltaTime) {
@@ -55,9 +74,13 @@ void TweenSystem::Tick(double deltaTime) {
 }
 
 void TweenSystem::Compact() {
-    std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenNode>& node) {
-        if (node->Parent()) return true;  // its sequence owns it now
+    std::erase_if(tweens_, [this](const std::shared_ptr<detail::TweenNode>& node) {
+        if (node->Parent()) {
+            Unindex(*node);
+            return true;  // its sequence owns it now
+        }
         if (!node->Stopped()) return false;
+        Unindex(*node);
         node->Release();
         return true;
     });
@@ -66,15 +89,23 @@ void TweenSystem::Compact() {
 int TweenSystem::KillTweens(const Object* target) {
     if (!target) return 0;
     int killed = 0;
-    for (auto& node : tweens_) {
-        if (node->Stopped() || node->Parent()) continue;
-        if (node->Targets(target)) {
-            node->Kill(false);
-            ++killed;
-        } else {
-            killed += node->KillNested(target);
+    // A kill runs no callback, so the order of the kills does not matter.
+    // The killed leave the index at once: a target popped many times in one frame
+    // would otherwise pile up its dead tweens until the next step.
+    auto [first, last] = byTarget_.equal_range(target);
+    for (auto it = first; it != last;) {
+        detail::TweenNode* node = it->second;
+        if (node->Stopped() || node->Parent() || !node->Targets(target)) {
+            ++it;
+            continue;
         }
+        node->Kill(false);
+        ++killed;
+        node->indexedTarget = nullptr;
+        it = byTarget_.erase(it);
     }
+    for (detail::TweenNode* node : sequences_)
+        if (!node->Stopped() && !node->Parent()) killed += node->KillNested(target);
     return killed;
 }
 

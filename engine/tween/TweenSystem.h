@@ -6,6 +6,7 @@
 // sequence it is part of) with an error in the log.
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -21,8 +22,16 @@ public:
     TweenSystem() = default;
     ~TweenSystem() override;
 
-    // The running runtime's system (created on first use).
-    static TweenSystem& Current() { return Runtime::Current().System<TweenSystem>(); }
+    // The running runtime's system (created on first use). Kept at hand: every tween
+    // made asks for it, and the runtime finds its systems by type.
+    static TweenSystem& Current() {
+        Runtime& runtime = Runtime::Current();
+        if (!current_ || currentRuntime_ != &runtime) {
+            current_ = &runtime.System<TweenSystem>();
+            currentRuntime_ = &runtime;
+        }
+        return *current_;
+    }
 
     void Tick(double deltaTime) override;
     void Add(std::shared_ptr<detail::TweenNode> node);
@@ -34,9 +43,17 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    static inline TweenSystem* current_ = nullptr;
+    static inline const Runtime* currentRuntime_ = nullptr;
+
     void Compact();
+    void Unindex(detail::TweenNode& node);
 
     std::vector<std::shared_ptr<detail::TweenNode>> tweens_;
+    // Kills look only at the tweens made for their target and at the sequences, which
+    // may hold one: a busy scene has many tweens and kills every second.
+    std::unordered_multimap<const Object*, detail::TweenNode*> byTarget_;
+    std::vector<detail::TweenNode*> sequences_;
 };
 
 // Shorthand for TweenSystem::Current().KillTweens(target).

@@ -12,10 +12,15 @@ public:
     static constexpr UiRole kRole = UiRole::Group;
     UiRole Role() const override { return kRole; }
 
+    CanvasGroup() = default;
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+    ~CanvasGroup() override;
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on);
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
 
@@ -23,6 +28,10 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
 
 private:
+    // Groups anywhere that are set not interactable: while there are none, no walk up
+    // the parents can find one, and every button asks every frame.
+    static inline int blockingGroups_ = 0;
+
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -205,7 +205,7 @@ Routine BuildingHandler::EarningFloater() {
             while (MapClockPaused() || !area_flags::isonMapArea) co_await NextFrame();
         }
         const float x = buildingData->incomePerSec.empty() ? 0 : buildingData->incomePerSec[0];
-        const std::string text = EarningText(x);
+        const std::string& text = earningShown_.Get(x, EarningText);
         label.SetText(text);
         floating.SetText(text);
         KillTweens(&floating);

@@ -12,6 +12,7 @@
 #include "engine/core/Sprite.h"
 #include "game/campus/model/BuildingData.h"
 #include "game/interface/Style.h"
+#include "game/interface/TextMemo.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {
@@ -103,6 +104,7 @@ private:
     MapManager& Manager() const;
 
     engine::RoutineHandle earningFloater_;
+    TextMemo<float> earningShown_;
     engine::RoutineHandle buildTimer_;
     engine::Connection buyConnection_;
     engine::Connection addConnection_;

@@ -72,8 +72,9 @@ void TeacherProfile::ProfileUpdate() {
 
 void TeacherProfile::UpdateUI() {
     const float income = teacher->subjectStatdnQnAData ? teacher->subjectStatdnQnAData->incomePerSec : 0;
-    Require(ageText, "TeacherProfile.ageText").text = std::to_string(teacher->Info ? teacher->Info->age : 0);
-    const std::string earning = EarningText(income);
+    Require(ageText, "TeacherProfile.ageText").text =
+        ageShown_.Get(teacher->Info ? teacher->Info->age : 0, [](int age) { return std::to_string(age); });
+    const std::string& earning = earningShown_.Get(income, EarningText);
     Require(earningText, "TeacherProfile.earningText").text = earning;
     Require(floatingText, "TeacherProfile.floatingText").text = earning;
     Require(sectionHeadBadge, "TeacherProfile.sectionHeadBadge")

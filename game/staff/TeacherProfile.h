@@ -13,6 +13,7 @@
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/TeacherKind.h"
 #include "game/interface/Style.h"
+#include "game/interface/TextMemo.h"
 #include "game/shell/SceneReferences.h"
 #include "game/staff/model/TeachersData.h"
 
@@ -78,6 +79,8 @@ private:
     engine::Connection ageConnection_;
     engine::Connection salaryConnection_;
     engine::InvokeHandle emojiClear_;
+    TextMemo<int> ageShown_;
+    TextMemo<float> earningShown_;
 };
 
 }  // namespace game

@@ -76,9 +76,9 @@ void TopHUD::ShowRate(engine::Text& label, const std::string& text, float rate) 
 void TopHUD::OnCoinUpdate() {
     if (DBRepo::GetCash() < 0) DBRepo::SetCash(0);
     const double shown = DBRepo::GetCash();
-    Require(coinText, "TopHUD.coinText").SetText(Utils::FormatNumberWithSuffix(shown));
+    Require(coinText, "TopHUD.coinText").SetText(coinShown_.Get(shown, Utils::FormatNumberWithSuffix));
     const float rate = (Roster() ? Roster()->PerSecCashCalculation() : 0) + CampusRate();
-    ShowRate(Require(perSecCoinText, "TopHUD.perSecCoinText"), CashRateText(rate), rate);
+    ShowRate(Require(perSecCoinText, "TopHUD.perSecCoinText"), coinRateShown_.Get(rate, CashRateText), rate);
     Pop(coinText->Owner());
     // The counter shows the amount before this credit; the next event shows it.
     DBRepo::SetCash(shown + rate);
@@ -87,9 +87,9 @@ void TopHUD::OnCoinUpdate() {
 void TopHUD::OnEnrollUpdate() {
     if (DBRepo::GetEnroll() < 0) DBRepo::SetEnroll(0);
     const double stored = DBRepo::GetEnroll();
-    Require(enrollText, "TopHUD.enrollText").SetText(Utils::FormatNumberWithSuffix(stored));
+    Require(enrollText, "TopHUD.enrollText").SetText(enrollShown_.Get(stored, Utils::FormatNumberWithSuffix));
     const float rate = Roster() ? Roster()->PerSecEnrollCalculation() : 0;
-    ShowRate(Require(perSecEnrollText, "TopHUD.perSecEnrollText"), EnrollRateText(rate), rate);
+    ShowRate(Require(perSecEnrollText, "TopHUD.perSecEnrollText"), enrollRateShown_.Get(rate, EnrollRateText), rate);
     // The map's lesson is tested first, so one event moves the phase one step at most.
     if (LessonsMayStart()) {
         if (PrefsData::TutorialPhase.Get() == 2 && stored >= kMapTutorialEnroll) {
@@ -112,7 +112,7 @@ bool TopHUD::LessonsMayStart() const {
 void TopHUD::OnPrestigeUpdate() {
     const int heads = Roster() ? Roster()->PerstigeCalculation() : 0;
     const int shown = ShownPrestige(DBRepo::GetPrestige(), heads);
-    Require(prestigeText, "TopHUD.prestigeText").SetText(Utils::FormatNumberWithSuffix(shown));
+    Require(prestigeText, "TopHUD.prestigeText").SetText(prestigeShown_.Get(shown, [](int n) { return Utils::FormatNumberWithSuffix(n); }));
     Pop(prestigeText->Owner());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/interface/Style.h"
+#include "game/interface/TextMemo.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {
@@ -75,6 +76,11 @@ private:
     engine::Connection sectionSettingConnection_;
     engine::PreferenceStore* watchedStore_ = nullptr;
     int writeStatusListener_ = 0;
+    TextMemo<double> coinShown_;
+    TextMemo<float> coinRateShown_;
+    TextMemo<double> enrollShown_;
+    TextMemo<float> enrollRateShown_;
+    TextMemo<int> prestigeShown_;
 };
 
 }  // namespace game

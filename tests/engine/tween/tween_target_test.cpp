@@ -89,6 +89,29 @@ TEST_F(TweenTargetTest, KillTweensStopsOnlyThatTargetsTweensWithoutCompleting) {
     EXPECT_EQ(KillTweens(nullptr), 0);
 }
 
+TEST_F(TweenTargetTest, KillTweensFindsRestartedAndDeeplyNestedTweens) {
+    // Restarted many times in one frame, as a counter's pop is: only the last one runs.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(KillTweens(obj), i == 0 ? 0 : 1);
+        TweenScale(obj, 2.f, 0.2);
+    }
+    SceneObject* other = Rt().CreateObject("other");
+    Sequence inner = NewSequence(other);
+    inner.Append(TweenLocalY(obj, 3.f, 0.1)).Append(TweenLocalY(other, 1.f, 0.1));
+    Sequence outer = NewSequence(other);
+    outer.Append(inner);
+    EXPECT_EQ(KillTweens(obj), 2) << "the last pop and the tween two sequences down";
+    EXPECT_EQ(KillTweens(obj), 0);
+    app.Step(30);
+    EXPECT_EQ(obj->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(obj->LocalPosition().y, 0.f);
+    EXPECT_TRUE(outer.IsComplete());
+    EXPECT_EQ(other->LocalPosition().y, 1.f);
+    // After the system has let the dead go, a new tween of the target is found again.
+    TweenScale(obj, 2.f, 0.2);
+    EXPECT_EQ(KillTweens(obj), 1);
+}
+
 TEST_F(TweenTargetTest, KillTweensFromTheTargetsOwnCallback) {
     int completions = 0;
     Tween a = TweenScale(obj, 2.f, 0.1);

@@ -78,6 +78,37 @@ TEST_F(PointerEvents, ANonInteractableCanvasGroupDisablesTheButtonsUnderIt) {
     EXPECT_EQ(leftClicks, 1);
 }
 
+TEST_F(PointerEvents, TheTintFollowsTheGroupsThatBlockAButton) {
+    Image* image = static_cast<Image*>(left->TargetGraphic());
+    SceneObject& panel = CreateUiObject(canvas->Owner(), "Panel");
+    left->Owner().SetParent(&panel);
+    auto& outer = canvas->Owner().AddComponent<CanvasGroup>();
+    auto& inner = panel.AddComponent<CanvasGroup>();
+    outer.SetInteractable(false);
+    inner.SetInteractable(false);
+    app.Step();
+    EXPECT_EQ(image->StateTint(), left->Colors().disabled);
+    // One blocking group gone, the other still blocks.
+    Destroy(&inner);
+    app.Step();
+    EXPECT_EQ(image->StateTint(), left->Colors().disabled);
+    outer.SetInteractable(true);
+    outer.SetInteractable(true);
+    app.Step();
+    EXPECT_EQ(image->StateTint(), left->Colors().normal);
+    // A blocking group that is switched off, or that the button leaves, blocks nothing.
+    outer.SetInteractable(false);
+    outer.SetEnabled(false);
+    app.Step();
+    EXPECT_EQ(image->StateTint(), left->Colors().normal);
+    outer.SetEnabled(true);
+    app.Step();
+    EXPECT_EQ(image->StateTint(), left->Colors().disabled);
+    left->Owner().SetParent(nullptr);
+    app.Step();
+    EXPECT_EQ(image->StateTint(), left->Colors().normal);
+}
+
 TEST_F(PointerEvents, ListenersRunInOrderAndCanBeRemoved) {
     std::string order;
     left->onClick.AddListener([&] { order += "a"; });
