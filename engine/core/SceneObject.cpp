@@ -140,6 +140,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ++attachCount_;
     runtime_->OnComponentAttached(ref);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, tag, activation, a 2D transform, owned children and
 // owned components. Created and destroyed through the Runtime.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,19 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // The UI keeps here which of the components it looks at, told apart once instead of
+    // on every look of every frame. It holds while ComponentsStamp() is what it was made
+    // at: that changes whenever a component is added or removed.
+    struct ComponentSummary {
+        virtual ~ComponentSummary() = default;
+        std::uint64_t stamp = 0;
+    };
+    ComponentSummary* Summary() const { return summary_.get(); }
+    void SetSummary(std::unique_ptr<ComponentSummary> summary) const {
+        summary_ = std::move(summary);
+    }
+    std::uint64_t ComponentsStamp() const { return attachCount_ << 32 | components_.size(); }
+
     Runtime& GetRuntime() const { return *runtime_; }
 
 private:
@@ -132,6 +146,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vec2 localPosition_;
     Vec2 localScale_{1, 1};
+    // Removal only ever shrinks components_, so the count of additions and the size
+    // together tell every change.
+    std::uint64_t attachCount_ = 0;
+    mutable std::unique_ptr<ComponentSummary> summary_;
 };
 
 }  // namespace engine

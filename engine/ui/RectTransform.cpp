@@ -19,8 +19,16 @@ Rect FromCorners(Vec2 a, Vec2 b) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// As GetComponent<RectTransform>, from the UI's summary of the components.
+RectTransform* RectOn(const SceneObject& o) {
+    for (const UiParts::Part& p : UiPartsOf(o).parts)
+        if (!p.ui && !p.component->IsPendingDestroy())
+            return static_cast<RectTransform*>(p.component);
+    return nullptr;
+}
+
 RectTransform* ParentRect(const SceneObject& o) {
-    return o.Parent() ? o.Parent()->GetComponent<RectTransform>() : nullptr;
+    return o.Parent() ? RectOn(*o.Parent()) : nullptr;
 }
 
 template <class T>
@@ -31,7 +39,7 @@ T* EnabledOn(const SceneObject& o) {
 }  // namespace
 
 RectTransform& RectTransform::Of(SceneObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = RectOn(object)) return *rt;
     return object.AddComponent<RectTransform>();
 }
 
@@ -113,14 +121,15 @@ void RectTransform::Sync() {
         ++gLayoutChanges;
     }
     if (Fresh()) return;
-    if (RectTransform* parent = ParentRect(o)) parent->Sync();
-    Compute();
+    RectTransform* parent = ParentRect(o);
+    if (parent) parent->Sync();
+    Compute(parent);
     stampFrame_ = Time::frameCount;
     stampChanges_ = gLayoutChanges;
     stampScreen_ = {float(Screen::width), float(Screen::height)};
 }
 
-void RectTransform::Compute() {
+void RectTransform::Compute(RectTransform* parentRect) {
     SceneObject& o = Owner();
     Canvas* canvas = EnabledOn<Canvas>(o);
     if (canvas && canvas->IsRootCanvas() && canvas->Mode() == RenderMode::ScreenSpaceOverlay) {
@@ -138,7 +147,7 @@ void RectTransform::Compute() {
         drivesPosition_ = false;
         return;
     }
-    RectTransform* parent = (canvas && canvas->IsRootCanvas()) ? nullptr : ParentRect(o);
+    RectTransform* parent = (canvas && canvas->IsRootCanvas()) ? nullptr : parentRect;
     if (!parent) {
         // A free root (a world-space canvas): its size is its own, its place the game's.
         rect_ = {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};

@@ -63,7 +63,8 @@ private:
     void Sync();
     template <class F>
     void Change(F&& set);
-    void Compute();
+    // `parentRect` is the parent's rectangle, as Sync found it.
+    void Compute(RectTransform* parentRect);
     bool Fresh() const;
     // Set by a layout group that drives this child; no change is counted.
     void DriveFromGroup(Vec2 topLeft, Vec2 size);

@@ -45,6 +45,26 @@ std::vector<int> TreeKey(const SceneObject& o) {
     return key;
 }
 
+int Depth(const SceneObject* o) {
+    int depth = 0;
+    for (; o->Parent(); o = o->Parent()) ++depth;
+    return depth;
+}
+
+// TreeKey(a) < TreeKey(b), found from where the two paths part instead of from whole keys.
+bool TreeKeyLess(const SceneObject& a, const SceneObject& b) {
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    int dx = Depth(x), dy = Depth(y);
+    while (dx > dy) x = x->Parent(), --dx;
+    while (dy > dx) y = y->Parent(), --dy;
+    if (x == y) return Depth(&a) < Depth(&b);  // one is above the other: the shorter key
+    while (x->Parent() != y->Parent()) x = x->Parent(), y = y->Parent();
+    // Under different top roots the keys may still agree (or not) anywhere down.
+    if (!x->Parent()) return TreeKey(a) < TreeKey(b);
+    return x->SiblingIndex() < y->SiblingIndex();
+}
+
 }  // namespace
 
 // One walk over a root canvas's subtree.
@@ -62,6 +82,12 @@ public:
         s.scale = parent ? parent->WorldScale() : Vec2::One();
         Visit(o, s, true);
         Close();
+    }
+
+    static void LayOutRoot(Canvas& canvas, bool cameraValid) {
+        if (canvas.Mode() == RenderMode::WorldSpace && !cameraValid) return;
+        SceneObject* parent = canvas.Owner().Parent();
+        LayOut(canvas.Owner(), parent ? parent->WorldScale() : Vec2::One(), 1, true);
     }
 
 private:
@@ -107,38 +133,40 @@ private:
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
 
-    void Visit(SceneObject& o, State s, bool isRoot) {
-        if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
+    // What the walk looks for among an object's components.
+    struct Found {
         RectTransform* rt = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
         bool raycasts = false;
         bool mask = false;
         bool hasGraphic = false;
-        for (auto& c : o.Components()) {
-            Component* comp = c.get();
-            if (comp->IsPendingDestroy()) continue;
-            if (RectTransform* r = comp->AsRectTransform()) {
-                rt = r;
+    };
+    static Found Classify(const SceneObject& o) {
+        Found p;
+        for (const UiParts::Part& part : UiPartsOf(o).parts) {
+            if (part.component->IsPendingDestroy()) continue;
+            if (!part.ui) {
+                p.rt = static_cast<RectTransform*>(part.component);
                 continue;
             }
-            UiBehaviour* ui = comp->AsUiBehaviour();
-            if (!ui || !ui->Enabled()) continue;
-            switch (ui->Role()) {
+            UiBehaviour* ui = part.ui;
+            if (!ui->Enabled()) continue;
+            switch (part.role) {
                 case UiRole::Canvas:
-                    canvas = static_cast<Canvas*>(ui);
+                    p.canvas = static_cast<Canvas*>(ui);
                     break;
                 case UiRole::Group:
-                    group = static_cast<CanvasGroup*>(ui);
+                    p.group = static_cast<CanvasGroup*>(ui);
                     break;
                 case UiRole::Mask:
-                    mask = true;
+                    p.mask = true;
                     break;
                 case UiRole::Raycaster:
-                    raycasts = true;
+                    p.raycasts = true;
                     break;
                 case UiRole::Graphic:
-                    hasGraphic = true;
+                    p.hasGraphic = true;
                     break;
                 case UiRole::None:
                 case UiRole::Layout:
@@ -147,6 +175,38 @@ private:
                     break;
             }
         }
+        return p;
+    }
+
+    // The layout side of Visit alone: the same objects synced in the same order.
+    // Only the rectangle and the group matter here: the other parts are not looked at.
+    static void LayOut(SceneObject& o, Vec2 scale, float alpha, bool blocks) {
+        if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
+        const UiParts& found = UiPartsOf(o);
+        RectTransform* rt = nullptr;
+        CanvasGroup* group = nullptr;
+        for (const UiParts::Part& part : found.parts)
+            if (!part.ui && !part.component->IsPendingDestroy())
+                rt = static_cast<RectTransform*>(part.component);
+        if (found.Has(UiRole::Group))
+            for (const UiParts::Part& part : found.parts)
+                if (part.role == UiRole::Group && part.ui && part.ui->Enabled() &&
+                    !part.ui->IsPendingDestroy())
+                    group = static_cast<CanvasGroup*>(part.ui);
+        if (rt) rt->Sync();
+        scale = scale.Scaled(o.LocalScale());
+        if (scale.x == 0 || scale.y == 0) return;
+        if (group) {
+            alpha *= group->Alpha();
+            blocks = blocks && group->BlocksRaycasts();
+        }
+        if (alpha <= 0 && !blocks) return;
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) LayOut(*o.Child(i), scale, alpha, blocks);
+    }
+
+    void Visit(SceneObject& o, State s, bool isRoot) {
+        if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
+        auto [rt, canvas, group, raycasts, mask, hasGraphic] = Classify(o);
         if (rt) rt->Sync();
         s.position = s.position + s.scale.Scaled(o.LocalPosition());
         s.scale = s.scale.Scaled(o.LocalScale());
@@ -183,10 +243,9 @@ private:
             ppu = {std::abs(ppu.x), std::abs(ppu.y)};
         }
         if (hasGraphic && rt && open_) {
-            for (auto& c : o.Components()) {
-                UiBehaviour* ui = c->AsUiBehaviour();
-                if (!ui || ui->Role() != UiRole::Graphic || !ui->Enabled() ||
-                    ui->IsPendingDestroy())
+            for (const UiParts::Part& part : UiPartsOf(o).parts) {
+                UiBehaviour* ui = part.ui;
+                if (!ui || part.role != UiRole::Graphic || !ui->Enabled() || ui->IsPendingDestroy())
                     continue;
                 UiElement e;
                 e.graphic = static_cast<Graphic*>(ui);
@@ -225,14 +284,20 @@ void UiSystem::Unregister(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Weak<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
-const UiFrame& UiSystem::BuildFrame() {
-    frame_.elements.clear();
-    frame_.segments.clear();
-    roots_.clear();
+const std::vector<Canvas*>& UiSystem::Roots() {
+    candidates_.clear();
     for (auto& weak : canvases_)
-        if (Canvas* c = weak.Get(); c && c->IsActiveAndEnabled() && !HiddenInWorld(*c) && c->IsRootCanvas())
-            roots_.push_back(c);
-    if (roots_.empty()) return frame_;
+        if (Canvas* c = weak.Get();
+            c && c->IsActiveAndEnabled() && !HiddenInWorld(*c) && c->IsRootCanvas())
+            candidates_.push_back(c);
+    // The same canvases still in strictly increasing tree order: sorting them again
+    // would give this very order.
+    bool same = candidates_ == sortedFrom_;
+    for (std::size_t i = 1; same && i < roots_.size(); ++i)
+        same = TreeKeyLess(roots_[i - 1]->Owner(), roots_[i]->Owner());
+    if (same) return roots_;
+    sortedFrom_ = candidates_;
+    roots_ = candidates_;
     if (roots_.size() > 1) {
         // Equal sorting keeps the tree's order, whatever order the canvases woke in.
         std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
@@ -240,9 +305,24 @@ const UiFrame& UiSystem::BuildFrame() {
         std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i) roots_[i] = keyed[i].second;
     }
-    WorldToScreenMap camera = MainCameraMap(roots_.front()->Owner().GetRuntime());
+    return roots_;
+}
+
+void UiSystem::Tick(double) {
+    const std::vector<Canvas*>& roots = Roots();
+    if (roots.empty()) return;
+    bool cameraValid = MainCameraMap(roots.front()->Owner().GetRuntime()).valid;
+    for (Canvas* c : roots) UiWalk::LayOutRoot(*c, cameraValid);
+}
+
+const UiFrame& UiSystem::BuildFrame() {
+    frame_.elements.clear();
+    frame_.segments.clear();
+    const std::vector<Canvas*>& roots = Roots();
+    if (roots.empty()) return frame_;
+    WorldToScreenMap camera = MainCameraMap(roots.front()->Owner().GetRuntime());
     UiWalk walk(frame_, camera);
-    for (Canvas* c : roots_) walk.Root(*c);
+    for (Canvas* c : roots) walk.Root(*c);
     std::stable_sort(frame_.segments.begin(), frame_.segments.end(),
                      [](const UiSegment& a, const UiSegment& b) {
                          if (a.worldSpace != b.worldSpace) return a.worldSpace;

@@ -40,8 +40,9 @@ struct UiFrame {
 class UiSystem : public FrameSystem {
 public:
     // Lays out every canvas once a frame, so positions read from the scene
-    // transforms of UI objects are current.
-    void Tick(double) override { BuildFrame(); }
+    // transforms of UI objects are current: the walk of BuildFrame without its
+    // elements, over the same objects.
+    void Tick(double) override;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -52,7 +53,12 @@ public:
     bool Raycast(Vec2 screen, UiElement& hit);
 
 private:
+    // The shown root canvases in tree order.
+    const std::vector<Canvas*>& Roots();
+
     std::vector<Weak<Canvas>> canvases_;
+    std::vector<Canvas*> candidates_;  // this frame's roots, in registration order
+    std::vector<Canvas*> sortedFrom_;  // the candidates roots_ was sorted from
     std::vector<Canvas*> roots_;
     UiFrame frame_;
 };
