@@ -170,7 +170,9 @@ def main():
         # Wall seconds: the headless game runs a couple of hundred game seconds in one.
         suite.run_killed_after(suite.random.uniform(0.005, 0.25))
     random_kills = suite.kills - start_kills - stride_kills
-    lines = suite.play_to_next_year(1200)
+    # Deep in a grown game the school calendar stands while the bot is on the map or
+    # in a popup for much of the time: a year may take well over a thousand seconds.
+    lines = suite.play_to_next_year(3600)
 
     summary = (f"{suite.kills} kills ({start_kills} at the first writes, {stride_kills} every "
                f"{args.stride} writes, {random_kills} at random moments) in {suite.runs} runs, "
