@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -19,6 +22,21 @@ char* WriteReal(char* out, F value) {
         // JSON has no form for these; a stored rate or stat is never meant to be one.
         std::memcpy(out, "0.0", 3);
         return out + 3;
+    }
+    // Stored rates and stats are nearly all whole eighths: for those below a thousand
+    // the exact decimal is also the shortest text, so it is written without the
+    // general shortest-text search.
+    const double eighths = double(value) * 8;
+    if (std::fabs(eighths) < 8000 && eighths == std::trunc(eighths)) {
+        static constexpr std::string_view kFractions[8] = {".0",  ".125", ".25", ".375",
+                                                           ".5",  ".625", ".75", ".875"};
+        char* p = out;
+        if (std::signbit(value)) *p++ = '-';
+        const auto whole = static_cast<std::uint32_t>(std::fabs(eighths));
+        p = std::to_chars(p, p + 4, whole / 8).ptr;
+        const std::string_view fraction = kFractions[whole % 8];
+        std::memcpy(p, fraction.data(), fraction.size());
+        return p + fraction.size();
     }
     char* end = std::to_chars(out, out + kRealRoom - 2, value).ptr;
     bool whole = true;
@@ -45,6 +63,19 @@ constexpr auto kNeedsEscape = [] {
 
 // The first byte from `s` on that must be escaped, or `end`.
 const char* FindEscape(const char* s, const char* end) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the machine has the instructions for it.
+    const __m128i quotes = _mm_set1_epi8('"'), slashes = _mm_set1_epi8('\\'),
+                  lastControl = _mm_set1_epi8(0x1F);
+    while (end - s >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quotes), _mm_cmpeq_epi8(v, slashes)),
+            _mm_cmpeq_epi8(_mm_max_epu8(v, lastControl), lastControl));
+        if (const int mask = _mm_movemask_epi8(hit)) return s + __builtin_ctz(unsigned(mask));
+        s += 16;
+    }
+#endif
     // Eight bytes at a time while none of them is a quote, a backslash or a control
     // character: nearly every stored text passes in these steps.
     while (end - s >= 8) {

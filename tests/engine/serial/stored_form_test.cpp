@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -78,6 +79,30 @@ TEST(StoredFormTest, FloatsAreTheShortestTextThatReadsBack) {
         float back = r.ReadFloat();
         EXPECT_EQ(back, c.value);
     }
+}
+
+// The stored text of a real number as the general shortest-text search gives it.
+template <class F>
+std::string LibraryText(F value) {
+    char buf[64];
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    return text;
+}
+
+TEST(StoredFormTest, RealsAreWrittenAsTheGeneralShortestTextGivesThem) {
+    // Every whole eighth around the short path's bounds, and neighbours off its grid.
+    for (int k = -8100; k <= 8100; ++k) {
+        const float f = float(k) / 8;
+        ASSERT_EQ(FloatText(f), LibraryText(f)) << k;
+        ASSERT_EQ(DoubleText(double(k) / 8), LibraryText(double(k) / 8)) << k;
+        const float next = std::nextafter(f, 2000.0f);
+        ASSERT_EQ(FloatText(next), LibraryText(next)) << k;
+        ASSERT_EQ(DoubleText(double(k) / 1000), LibraryText(double(k) / 1000)) << k;
+    }
+    for (float f : {-0.0f, 0.0f, 999.875f, -999.875f, 1000.0f, 1e-5f, 3e10f, 1e-45f, 3.4e38f,
+                    0.1f, 1.0f / 3})
+        EXPECT_EQ(FloatText(f), LibraryText(f)) << f;
 }
 
 TEST(StoredFormTest, TextKeepsNonAsciiAndEscapesControlCharacters) {
