@@ -31,12 +31,37 @@ std::optional<double> ParseAmount(std::string_view text) {
 
 namespace {
 
-double ReadAmount(const TextPref& pref) {
+// The last text read or written under an amount's key and its value. The bars and
+// the earnings read cash and enrolment far more often than they change, and the value
+// depends on the text alone.
+struct KnownAmount {
+    std::string text;
+    double value = 0;
+};
+
+KnownAmount knownCash, knownEnroll, knownPrestige;
+
+double ReadAmount(const TextPref& pref, KnownAmount& known) {
     std::string text = pref.Get();
     if (text.empty()) return 0;
-    if (auto v = ParseAmount(text)) return *v;
+    if (text == known.text) return known.value;
+    if (auto v = ParseAmount(text)) {
+        known.text = std::move(text);
+        known.value = *v;
+        return *v;
+    }
     BackUpDamagedText(pref.Key(), "'" + engine::Excerpt(text) + "' is not a number");
     return 0;
+}
+
+void WriteAmount(const TextPref& pref, KnownAmount& known, double value) {
+    std::string text = AmountText(value);
+    pref.Set(text);
+    // The shortest text reads back as the very value; other texts are left to the read.
+    if (std::isfinite(value)) {
+        known.text = std::move(text);
+        known.value = value;
+    }
 }
 
 }  // namespace
@@ -84,11 +109,11 @@ void StoreFirstStartResources(double cash, double enroll, double prestige) {
 std::int32_t DBRepo::GetQnASequenceNumber() { return PrefsData::SEQUENCE_NUMBER.Get(); }
 void DBRepo::SetQnASequenceNumber(std::int32_t n) { PrefsData::SEQUENCE_NUMBER.Set(n); }
 
-double DBRepo::GetCash() { return ReadAmount(PrefsData::_CASH); }
-void DBRepo::SetCash(double v) { PrefsData::_CASH.Set(AmountText(v)); }
-double DBRepo::GetEnroll() { return ReadAmount(PrefsData::ENROLL); }
-void DBRepo::SetEnroll(double v) { PrefsData::ENROLL.Set(AmountText(v)); }
-double DBRepo::GetPrestige() { return ReadAmount(PrefsData::PRESTIGE); }
+double DBRepo::GetCash() { return ReadAmount(PrefsData::_CASH, knownCash); }
+void DBRepo::SetCash(double v) { WriteAmount(PrefsData::_CASH, knownCash, v); }
+double DBRepo::GetEnroll() { return ReadAmount(PrefsData::ENROLL, knownEnroll); }
+void DBRepo::SetEnroll(double v) { WriteAmount(PrefsData::ENROLL, knownEnroll, v); }
+double DBRepo::GetPrestige() { return ReadAmount(PrefsData::PRESTIGE, knownPrestige); }
 
 void DBRepo::SetPrestige(double v) {
     // Truncation toward zero as a 32-bit integer; out-of-range values saturate first so

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <memory>
@@ -79,6 +81,30 @@ TEST(StoredFormTest, FloatsAreTheShortestTextThatReadsBack) {
     }
 }
 
+// The stored text of a real number as the general shortest-text search gives it.
+template <class F>
+std::string LibraryText(F value) {
+    char buf[64];
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    return text;
+}
+
+TEST(StoredFormTest, RealsAreWrittenAsTheGeneralShortestTextGivesThem) {
+    // Every whole eighth around the short path's bounds, and neighbours off its grid.
+    for (int k = -8100; k <= 8100; ++k) {
+        const float f = float(k) / 8;
+        ASSERT_EQ(FloatText(f), LibraryText(f)) << k;
+        ASSERT_EQ(DoubleText(double(k) / 8), LibraryText(double(k) / 8)) << k;
+        const float next = std::nextafter(f, 2000.0f);
+        ASSERT_EQ(FloatText(next), LibraryText(next)) << k;
+        ASSERT_EQ(DoubleText(double(k) / 1000), LibraryText(double(k) / 1000)) << k;
+    }
+    for (float f : {-0.0f, 0.0f, 999.875f, -999.875f, 1000.0f, 1e-5f, 3e10f, 1e-45f, 3.4e38f,
+                    0.1f, 1.0f / 3})
+        EXPECT_EQ(FloatText(f), LibraryText(f)) << f;
+}
+
 TEST(StoredFormTest, TextKeepsNonAsciiAndEscapesControlCharacters) {
     JsonWriter w;
     w.String("caf\xC3\xA9 \xE2\x80\x99 \x01");
@@ -87,6 +113,84 @@ TEST(StoredFormTest, TextKeepsNonAsciiAndEscapesControlCharacters) {
     EXPECT_EQ(r.ReadString(), "caf\xC3\xA9 \xE2\x80\x99 \x01");
     JsonReader escaped(R"("\u00e9\ud83d\ude00\/")");
     EXPECT_EQ(escaped.ReadString(), "\xC3\xA9\xF0\x9F\x98\x80/");
+}
+
+// The stored form of a text, one byte at a time: what the writer must give for any text.
+std::string EscapedOneByOne(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += char(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+TEST(StoredFormTest, TextIsWrittenExactlyAsEscapedByteByByte) {
+    std::string everyByte;
+    for (int c = 0; c < 256; ++c) everyByte += char(c);
+    std::string mixed;  // escapes at every offset of the eight-byte steps
+    for (int i = 0; i < 40; ++i) mixed += std::string(std::size_t(i % 11), 'a') + "\"\\\x1f\x7f\xC3\xA9";
+    const std::string cases[] = {
+        "",
+        "plain words of a teacher's life event",
+        "\"",
+        "\\",
+        std::string(1, '\0'),
+        std::string("a\0b", 3),
+        "\x01\x02\x1f\x7f",
+        "\b\f\n\r\t",
+        "12345678\"",           // a quote just after a whole eight-byte step
+        "1234567\\",           // a backslash ending the first step
+        "\"1234567812345678",
+        "caf\xC3\xA9 \xE2\x80\x99 \xF0\x9F\x98\x80 \xFF\x80",
+        std::string(5000, '"'),
+        std::string(3000, 'x') + "\n",
+        everyByte,
+        mixed,
+    };
+    for (const std::string& text : cases) {
+        JsonWriter w;
+        w.String(text);
+        EXPECT_EQ(w.Text(), EscapedOneByOne(text)) << text.substr(0, 20);
+        JsonReader r(w.Text());
+        EXPECT_EQ(r.ReadString(), text);
+    }
+    // The same texts as members and elements, in the compact form and indented.
+    for (int indent : {0, 2}) {
+        JsonWriter w(indent);
+        w.BeginObject();
+        w.Key("k\"ey");
+        w.BeginArray();
+        for (const std::string& text : cases) w.String(text);
+        w.EndArray();
+        w.PlainKey("n");
+        w.Int(-9223372036854775807 - 1);
+        w.EndObject();
+        const std::string sep = indent ? "\n    " : "";
+        std::string expected = std::string("{") + (indent ? "\n  " : "") + "\"k\\\"ey\":" +
+                               (indent ? " " : "") + "[";
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            expected += (i ? "," : "") + sep + EscapedOneByOne(cases[i]);
+        expected += std::string(indent ? "\n  " : "") + "]," + (indent ? "\n  " : "") + "\"n\":" +
+                    (indent ? " " : "") + "-9223372036854775808" + (indent ? "\n" : "") + "}";
+        EXPECT_EQ(w.Text(), expected) << "indent " << indent;
+        EXPECT_EQ(w.Take(), expected);
+    }
 }
 
 TEST(StoredFormTest, LongRunsOfEscapesReadBackExactly) {

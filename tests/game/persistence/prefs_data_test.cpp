@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/platform/ScopedServices.h"
 #include "game/persistence/DBRepo.h"
@@ -75,6 +78,26 @@ TEST_F(PrefsDataTest, AmountsRoundTripAndPlainDecimalsRead) {
     EXPECT_EQ(DBRepo::GetCash(), 2000);
     store.SetString("ENROLL", " 12.5 ");
     EXPECT_EQ(DBRepo::GetEnroll(), 12.5);
+}
+
+TEST_F(PrefsDataTest, AnAmountReadsWhatTheStoreHoldsNowWhateverWasReadOrWrittenBefore) {
+    engine::LogCapture log;
+    DBRepo::SetCash(5);
+    EXPECT_EQ(DBRepo::GetCash(), 5);
+    store.SetString("_CASH", "7");  // written behind the repository's back
+    EXPECT_EQ(DBRepo::GetCash(), 7);
+    DBRepo::SetCash(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(DBRepo::GetCash(), 0);
+    EXPECT_EQ(store.GetString("_CASH.damaged.1"), "inf");
+    store.SetString("_CASH", "7");
+    EXPECT_EQ(DBRepo::GetCash(), 7);
+    store.DeleteKey("_CASH");
+    EXPECT_EQ(DBRepo::GetCash(), 0);
+    DBRepo::SetCash(-0.0);
+    EXPECT_TRUE(std::signbit(DBRepo::GetCash()));
+    DBRepo::SetEnroll(3);  // each amount keeps its own
+    EXPECT_EQ(DBRepo::GetCash(), 0);
+    EXPECT_EQ(DBRepo::GetEnroll(), 3);
 }
 
 TEST_F(PrefsDataTest, AnAmountThatIsNotANumberIsKeptAsideAndReadsZero) {
