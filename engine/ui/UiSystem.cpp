@@ -179,26 +179,15 @@ private:
     }
 
     // The layout side of Visit alone: the same objects synced in the same order.
-    // Only the rectangle and the group matter here: the other parts are not looked at.
     static void LayOut(SceneObject& o, Vec2 scale, float alpha, bool blocks) {
         if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
-        const UiParts& found = UiPartsOf(o);
-        RectTransform* rt = nullptr;
-        CanvasGroup* group = nullptr;
-        for (const UiParts::Part& part : found.parts)
-            if (!part.ui && !part.component->IsPendingDestroy())
-                rt = static_cast<RectTransform*>(part.component);
-        if (found.Has(UiRole::Group))
-            for (const UiParts::Part& part : found.parts)
-                if (part.role == UiRole::Group && part.ui && part.ui->Enabled() &&
-                    !part.ui->IsPendingDestroy())
-                    group = static_cast<CanvasGroup*>(part.ui);
-        if (rt) rt->Sync();
+        const Found found = Classify(o);
+        if (found.rt) found.rt->Sync();
         scale = scale.Scaled(o.LocalScale());
         if (scale.x == 0 || scale.y == 0) return;
-        if (group) {
-            alpha *= group->Alpha();
-            blocks = blocks && group->BlocksRaycasts();
+        if (found.group) {
+            alpha *= found.group->Alpha();
+            blocks = blocks && found.group->BlocksRaycasts();
         }
         if (alpha <= 0 && !blocks) return;
         for (std::size_t i = 0; i < o.ChildCount(); ++i) LayOut(*o.Child(i), scale, alpha, blocks);
