@@ -67,8 +67,19 @@ Canvas& Canvas::RootCanvas() {
 }
 
 float Canvas::ScaleFactor() const {
-    auto* scaler = Owner().GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Scaler();
     return scaler && scaler->Enabled() ? scaler->ScaleFactor() : 1.f;
+}
+
+const CanvasScaler* Canvas::Scaler() const {
+    // Asked for by every layout: looked up again only when the components change or
+    // the one found goes (one that went never comes back, so an earlier one cannot).
+    const std::uint64_t stamp = Owner().ComponentsStamp();
+    if (stamp != scalerStamp_ || (scaler_ && scaler_->IsPendingDestroy())) {
+        scaler_ = Owner().GetComponent<CanvasScaler>();
+        scalerStamp_ = stamp;
+    }
+    return scaler_;
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 reference) {
