@@ -21,8 +21,8 @@ Rect FromCorners(Vec2 a, Vec2 b) {
 
 // As GetComponent<RectTransform>, from the UI's summary of the components.
 RectTransform* RectOn(const SceneObject& o) {
-    for (const UiParts::Part& p : UiPartsOf(o).parts)
-        if (!p.ui && !p.component->IsPendingDestroy())
+    for (const UiParts::Part& p : UiPartsOf(o).Parts())
+        if (p.rect && !p.component->IsPendingDestroy())
             return static_cast<RectTransform*>(p.component);
     return nullptr;
 }

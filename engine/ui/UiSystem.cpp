@@ -147,21 +147,24 @@ private:
         RectTransform::LayoutInputs layout;  // its parentGroup is the walk's to set
         bool inCanvas = false;  // an enabled canvas on it or above it in the walk
     };
+    // The roles the layout reads.
+    static bool LaysOut(UiRole role) {
+        return role == UiRole::Canvas || role == UiRole::Group || role == UiRole::Layout ||
+               role == UiRole::Fitter;
+    }
     template <bool kForDraw>
     static Found Classify(const SceneObject& o) {
         Found p;
         bool seenCanvas = false, seenLayout = false, seenFitter = false;
-        for (const UiParts::Part& part : UiPartsOf(o).parts) {
+        for (const UiParts::Part& part : UiPartsOf(o).Parts()) {
             if constexpr (!kForDraw)
-                if (part.role == UiRole::Graphic || part.role == UiRole::Mask ||
-                    part.role == UiRole::Raycaster)
-                    continue;
+                if (!part.rect && !LaysOut(part.role)) continue;
             if (part.component->IsPendingDestroy()) continue;
-            if (!part.ui) {
+            if (part.rect) {
                 if (!p.rt) p.rt = static_cast<RectTransform*>(part.component);
                 continue;
             }
-            UiBehaviour* ui = part.ui;
+            UiBehaviour* ui = part.ui();
             // The layout takes the first of a kind, if enabled (as a look-up by type).
             switch (part.role) {
                 case UiRole::Canvas:
@@ -276,10 +279,10 @@ private:
             ppu = {std::abs(ppu.x), std::abs(ppu.y)};
         }
         if (hasGraphic && rt && open_) {
-            for (const UiParts::Part& part : UiPartsOf(o).parts) {
-                UiBehaviour* ui = part.ui;
-                if (!ui || part.role != UiRole::Graphic || !ui->Enabled() || ui->IsPendingDestroy())
-                    continue;
+            for (const UiParts::Part& part : UiPartsOf(o).Parts()) {
+                if (part.rect || part.role != UiRole::Graphic) continue;
+                UiBehaviour* ui = part.ui();
+                if (!ui->Enabled() || ui->IsPendingDestroy()) continue;
                 UiElement e;
                 e.graphic = static_cast<Graphic*>(ui);
                 e.screenRect = screen;
