@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -95,6 +96,21 @@ TEST_F(FrameWalk, ComponentsAddedAndRemovedAreSeenByTheWalkAndTheLayout) {
     holder.AddComponent<VerticalLayoutGroup>();
     app.Step();
     EXPECT_FLOAT_EQ(row1.LocalPosition().y, 500 - 100 - 100) << "below the first row";
+}
+
+TEST_F(FrameWalk, EveryPartOfAnObjectWithManyIsSeen) {
+    Covering("Back");
+    Canvas& front = MakeCanvas("Front", 1);
+    SceneObject& panel = Box(front.Owner(), "Panel", kMiddle).Owner();
+    panel.AddComponent<Canvas>();
+    panel.AddComponent<GraphicRaycaster>();
+    panel.AddComponent<RectMask>();
+    auto& group = panel.AddComponent<CanvasGroup>();  // its sixth UI part
+    app.Step();
+    EXPECT_EQ(HitName(kCentre), "Panel");
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
+    EXPECT_EQ(HitName(kCentre), "InBack");
 }
 
 TEST_F(FrameWalk, TheFramesLayoutIsWhatEachRectangleGivesWhenAskedAlone) {
