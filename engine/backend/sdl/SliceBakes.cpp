@@ -30,9 +30,15 @@ std::size_t Bytes(const SDL_Rect& box) {
 
 }  // namespace
 
+SliceBakes::SliceBakes(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    enabled_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+               (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
 SliceBakes::Baked SliceBakes::Get(const std::string& path, SDL_Texture* texture, int width,
                                   int height, SDL_Color tint, const std::vector<SlicedCopy>& patches) {
-    if (!texture || patches.empty()) return {};
+    if (!enabled_ || !texture || patches.empty()) return {};
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
     for (const SlicedCopy& p : patches) {
         x0 = std::min(x0, p.destination.x);
@@ -72,6 +78,10 @@ SliceBakes::Baked SliceBakes::Get(const std::string& path, SDL_Texture* texture,
         entry.texture = Compose(texture, entry);
         ++bakes_;
         if (!entry.texture) {
+            if (!warned_)
+                Log::Warning("sliced pictures: cannot compose " + path + " (" + SDL_GetError() +
+                             "); such pictures are drawn patch by patch");
+            warned_ = true;
             entry.failed = true;
             return {};
         }
@@ -83,11 +93,6 @@ SliceBakes::Baked SliceBakes::Get(const std::string& path, SDL_Texture* texture,
 }
 
 TexturePtr SliceBakes::Compose(SDL_Texture* texture, const Entry& entry) {
-    if (!SDL_RenderTargetSupported(renderer_)) {
-        if (!warned_) Log::Warning("sliced pictures: the renderer draws into no texture; they are drawn patch by patch");
-        warned_ = true;
-        return nullptr;
-    }
     TexturePtr out(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      entry.box.w, entry.box.h));
     if (!out) return nullptr;

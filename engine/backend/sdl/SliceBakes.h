@@ -3,7 +3,9 @@
 // frame after frame then costs one plain copy instead of up to nine, five of them
 // stretched: a software renderer's slowest copy, and most of a frame's time on a screen
 // of panels. A way of drawing seen in one frame only (a panel popping in, growing each
-// frame) is drawn from its patches: it may never be drawn again.
+// frame) is drawn from its patches: it may never be drawn again. Only a software
+// renderer composes: a graphics card stretches and tints for free, and the compositions
+// would be memory spent for nothing.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -27,7 +29,7 @@ public:
     // The most their textures may hold; past it the least recently used go first.
     static constexpr std::size_t kMaxBytes = 16u << 20;
 
-    explicit SliceBakes(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SliceBakes(SDL_Renderer* renderer);
 
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: draw the patches
@@ -60,6 +62,7 @@ private:
     void Trim();
 
     SDL_Renderer* renderer_;
+    bool enabled_ = false;
     std::unordered_map<std::uint64_t, std::vector<Entry>> entries_;
     std::int64_t frame_ = 0;
     std::int64_t bakes_ = 0;
