@@ -22,16 +22,21 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// A world-space canvas under an object scaled to nothing (a hidden map) shows nothing
-// and takes no touch: it is left out before the roots are sorted and walked, so a
-// hidden part of the world costs the frame nothing. (Its layout is made again when it
-// shows, as it is read only through the layout's own sync.)
-bool HiddenInWorld(const Canvas& canvas) {
-    if (canvas.Mode() != RenderMode::WorldSpace) return false;
-    const SceneObject* parent = canvas.Owner().Parent();
-    if (!parent) return false;
-    Vec2 scale = parent->WorldScale();
-    return scale.x == 0 || scale.y == 0;
+// Whether a registered canvas is walked as a root this frame: shown, with no shown
+// canvas above it. A world-space canvas under an object scaled to nothing (a hidden map)
+// shows nothing and takes no touch: it is left out before the roots are sorted and
+// walked, so a hidden part of the world costs the frame nothing. (Its layout is made
+// again when it shows, as it is read only through the layout's own sync.) One climb
+// over the ancestors answers both.
+bool ShownRoot(const Canvas& canvas) {
+    if (!canvas.IsActiveAndEnabled()) return false;
+    Vec2 scale = Vec2::One();
+    for (const SceneObject* o = canvas.Owner().Parent(); o; o = o->Parent()) {
+        if (auto* above = UiComponentOn<Canvas>(*o); above && above->IsActiveAndEnabled())
+            return false;
+        scale = scale.Scaled(o->LocalScale());
+    }
+    return canvas.Mode() != RenderMode::WorldSpace || (scale.x != 0 && scale.y != 0);
 }
 
 bool Hits(const Rect& r, Vec2 p) {
@@ -323,9 +328,7 @@ void UiSystem::Unregister(Canvas& canvas) {
 const std::vector<Canvas*>& UiSystem::Roots() {
     candidates_.clear();
     for (auto& weak : canvases_)
-        if (Canvas* c = weak.Get();
-            c && c->IsActiveAndEnabled() && !HiddenInWorld(*c) && c->IsRootCanvas())
-            candidates_.push_back(c);
+        if (Canvas* c = weak.Get(); c && ShownRoot(*c)) candidates_.push_back(c);
     // The same canvases still in strictly increasing tree order: sorting them again
     // would give this very order.
     bool same = candidates_ == sortedFrom_;
