@@ -30,13 +30,14 @@ Rect Intersect(Rect a, Rect b) {
 // over the ancestors answers both.
 bool ShownRoot(const Canvas& canvas) {
     if (!canvas.IsActiveAndEnabled()) return false;
+    const bool world = canvas.Mode() == RenderMode::WorldSpace;
     Vec2 scale = Vec2::One();
     for (const SceneObject* o = canvas.Owner().Parent(); o; o = o->Parent()) {
         if (auto* above = UiComponentOn<Canvas>(*o); above && above->IsActiveAndEnabled())
             return false;
-        scale = scale.Scaled(o->LocalScale());
+        if (world) scale = scale.Scaled(o->LocalScale());
     }
-    return canvas.Mode() != RenderMode::WorldSpace || (scale.x != 0 && scale.y != 0);
+    return scale.x != 0 && scale.y != 0;
 }
 
 bool Hits(const Rect& r, Vec2 p) {
