@@ -72,8 +72,9 @@ float Canvas::ScaleFactor() const {
 }
 
 const CanvasScaler* Canvas::Scaler() const {
-    // Asked for by every layout: looked up again only when the components change or
-    // the one found goes (one that went never comes back, so an earlier one cannot).
+    // Asked for by every layout of the canvas: looked up again only when the components
+    // change or the one found is going. Those before it were going already, and going
+    // is for good, so none of them can count again.
     const std::uint64_t stamp = Owner().ComponentsStamp();
     if (stamp != scalerStamp_ || (scaler_ && scaler_->IsPendingDestroy())) {
         scaler_ = Owner().GetComponent<CanvasScaler>();

@@ -62,17 +62,17 @@ public:
 private:
     friend class VerticalLayoutGroup;
     friend class UiWalk;
+    // Whether a canvas on the object is a root (no shown canvas above it), when known.
+    enum class CanvasPlace { Unknown, Root, Nested };
     // What the layout of an object reads from its own components and its parent's: each
     // the first of its kind there, when enabled.
-    enum class CanvasPlace { Unknown, Root, Nested };
     struct LayoutInputs {
         Canvas* canvas = nullptr;
-        CanvasPlace canvasPlace = CanvasPlace::Unknown;  // of `canvas`, when known
+        CanvasPlace canvasPlace = CanvasPlace::Unknown;  // of `canvas`
         VerticalLayoutGroup* group = nullptr;
         ContentSizeFitter* fitter = nullptr;
         VerticalLayoutGroup* parentGroup = nullptr;
     };
-    // `place` tells, when known, whether an enabled canvas on the object is a root.
     void Sync(CanvasPlace place = CanvasPlace::Unknown);
     // Sync for a walk down the tree, which has found the parent's rectangle (synced on
     // its way down) and the inputs itself; the same result as Sync.
