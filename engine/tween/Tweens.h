@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/PropertyNode.h"
@@ -39,6 +40,19 @@ Tween LaunchProperty(Object* target, std::function<T()> get, std::function<void(
         what);
 }
 }  // namespace detail
+
+// Replays a kept property tween (Tween::Replay) towards a new end value, of the type
+// the tween was made for.
+template <class T>
+Tween& ReplayTowards(Tween& tween, std::type_identity_t<T> to) {
+    auto* node = dynamic_cast<detail::PropertyNode<T>*>(tween.Node().get());
+    if (!node) {
+        if (tween.IsValid()) Log::Error("A tween was replayed towards a value of another type");
+        return tween;
+    }
+    node->SetEnd(to);
+    return tween.Replay();
+}
 
 // Any value with a Lerp(T, T, float) (float, Vec2, Color, ...), through a getter and a
 // setter; `target` is the object whose life bounds the tween.

@@ -90,19 +90,32 @@ void TeacherProfile::FloatingTextUpdate() {
     floatingTextSequence = StartRoutine(PerSecondSequence());
 }
 
-void TeacherProfile::Float(WorldText& text, Color color, double seconds, bool hideAtEnd) {
+void TeacherProfile::Float(WorldText& text, FloatTweens& tweens, Color color, double seconds, bool hideAtEnd) {
     SceneObject* object = &text.Owner();
     KillTweens(object);
     KillTweens(&text);
     object->SetPosition(Require(earningText, "TeacherProfile.earningText").Owner().Position());
     text.color = Opaque(color);
-    TweenPosition(object, object->Position() + Vec2{0, kFloatRise}, seconds).OnComplete([object, hideAtEnd] {
-        if (hideAtEnd) object->SetActive(false);
-    });
+    const Vec2 top = object->Position() + Vec2{0, kFloatRise};
+    // Every second for every figure: the last float's tweens are played again.
+    const bool replay = tweens.seconds == seconds && tweens.rise.CanReplay(object) && tweens.fade.CanReplay(&text);
+    tweens.seconds = seconds;
+    if (replay) {
+        ReplayTowards<Vec2>(tweens.rise, top);
+        tweens.fade.Replay();
+        return;
+    }
+    tweens.rise = TweenPosition(object, top, seconds)
+                      .OnComplete([object, hideAtEnd] {
+                          if (hideAtEnd) object->SetActive(false);
+                      })
+                      .KeepForReplay();
     // Fades in its last part, so the amount can be read while it rises.
-    TweenFloat(&text, [t = &text] { return t->color.a; }, [t = &text](float a) { t->color.a = a; }, 0.f,
-               seconds)
-        .SetEase(Ease::InQuad);
+    tweens.fade = TweenFloat(
+                      &text, [t = &text] { return t->color.a; }, [t = &text](float a) { t->color.a = a; }, 0.f,
+                      seconds)
+                      .SetEase(Ease::InQuad)
+                      .KeepForReplay();
 }
 
 Routine TeacherProfile::PerSecondSequence() {
@@ -113,8 +126,8 @@ Routine TeacherProfile::PerSecondSequence() {
         }
         // A record without stats (a damaged save) earns nothing but keeps its place.
         const float income = teacher->subjectStatdnQnAData ? teacher->subjectStatdnQnAData->incomePerSec : 0;
-        Float(Require(floatingText, "TeacherProfile.floatingText"), income < 0 ? negativeColor : positiveColor, 1,
-              false);
+        Float(Require(floatingText, "TeacherProfile.floatingText"), earningFloat_,
+              income < 0 ? negativeColor : positiveColor, 1, false);
         co_await Wait(1);
         // Read again: a retirement may have given the record its successor's stats.
         const auto stats = teacher->subjectStatdnQnAData;
@@ -133,7 +146,7 @@ void TeacherProfile::FloatingSalaryText() {
         WorldText& text = Require(floatingSalaryText, "TeacherProfile.floatingSalaryText");
         text.text = SalaryText(salary);
         text.Owner().SetActive(true);
-        Float(text, negativeColor, 2, true);
+        Float(text, salaryFloat_, negativeColor, 2, true);
         const double cash = DBRepo::GetCash();
         if (cash - salary > 0) DBRepo::SetCash(cash - salary);
     }

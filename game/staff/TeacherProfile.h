@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/camera/ITappable.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/TeacherKind.h"
@@ -74,13 +75,21 @@ private:
     engine::Routine PerSecondSequence();
     engine::Routine HireSequence();
     void DeactivateEmoji();
-    void Float(engine::WorldText& text, engine::Color color, double seconds, bool hideAtEnd);
+    // The rise and the fade of one floating amount, played again at each float.
+    struct FloatTweens {
+        engine::Tween rise;
+        engine::Tween fade;
+        double seconds = 0;
+    };
+    void Float(engine::WorldText& text, FloatTweens& tweens, engine::Color color, double seconds, bool hideAtEnd);
 
     engine::Connection ageConnection_;
     engine::Connection salaryConnection_;
     engine::InvokeHandle emojiClear_;
     TextMemo<int> ageShown_;
     TextMemo<float> earningShown_;
+    FloatTweens earningFloat_;
+    FloatTweens salaryFloat_;
 };
 
 }  // namespace game

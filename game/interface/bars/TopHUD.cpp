@@ -12,7 +12,6 @@
 #include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
-#include "game/shell/Pop.h"
 #include "game/shell/Require.h"
 #include "game/shell/TutorialCalls.h"
 #include "game/shell/Utils.h"
@@ -79,7 +78,7 @@ void TopHUD::OnCoinUpdate() {
     Require(coinText, "TopHUD.coinText").SetText(coinShown_.Get(shown, Utils::FormatNumberWithSuffix));
     const float rate = (Roster() ? Roster()->PerSecCashCalculation() : 0) + CampusRate();
     ShowRate(Require(perSecCoinText, "TopHUD.perSecCoinText"), coinRateShown_.Get(rate, CashRateText), rate);
-    Pop(coinText->Owner());
+    coinPop_.Play(coinText->Owner());
     // The counter shows the amount before this credit; the next event shows it.
     DBRepo::SetCash(shown + rate);
 }
@@ -101,7 +100,7 @@ void TopHUD::OnEnrollUpdate() {
             tutorial_calls::ShowSectionTutorial.Raise();
         }
     }
-    Pop(enrollText->Owner());
+    enrollPop_.Play(enrollText->Owner());
 }
 
 bool TopHUD::LessonsMayStart() const {
@@ -113,7 +112,7 @@ void TopHUD::OnPrestigeUpdate() {
     const int heads = Roster() ? Roster()->PerstigeCalculation() : 0;
     const int shown = ShownPrestige(DBRepo::GetPrestige(), heads);
     Require(prestigeText, "TopHUD.prestigeText").SetText(prestigeShown_.Get(shown, [](int n) { return Utils::FormatNumberWithSuffix(n); }));
-    Pop(prestigeText->Owner());
+    prestigePop_.Play(prestigeText->Owner());
 }
 
 void TopHUD::ShowSettingsPopup() {
