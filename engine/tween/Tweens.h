@@ -54,6 +54,21 @@ Tween& ReplayTowards(Tween& tween, std::type_identity_t<T> to) {
     return tween.Replay();
 }
 
+// For an animation played over and over: plays `tween` again if it is kept for
+// `target` (towards `to`, in the second form), else makes it with `make` and keeps it.
+template <class Make>
+Tween& ReplayOrMake(Tween& tween, const Object* target, Make&& make) {
+    if (tween.CanReplay(target)) return tween.Replay();
+    tween = make();
+    return tween.KeepForReplay();
+}
+template <class T, class Make>
+Tween& ReplayOrMake(Tween& tween, const Object* target, std::type_identity_t<T> to, Make&& make) {
+    if (tween.CanReplay(target)) return ReplayTowards<T>(tween, to);
+    tween = make();
+    return tween.KeepForReplay();
+}
+
 // Any value with a Lerp(T, T, float) (float, Vec2, Color, ...), through a getter and a
 // setter; `target` is the object whose life bounds the tween.
 template <class T>

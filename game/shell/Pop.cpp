@@ -11,21 +11,13 @@ using namespace engine;
 void Pop::Play(SceneObject& object) {
     SceneObject* self = &object;
     KillTweens(self);
-    if (grow_.CanReplay(self)) {
-        grow_.Replay();
-        return;
-    }
-    // The way back is made, as ever, when the way up ends; the callback keeps it for the
-    // next pops.
-    grow_ = TweenScale(self, 1.2f, 0.2)
-                .SetEase(Ease::OutQuad)
-                .KeepForReplay()
-                .OnComplete([self, shrink = Tween()]() mutable {
-                    if (shrink.CanReplay(self))
-                        shrink.Replay();
-                    else
-                        shrink = TweenScale(self, 1.f, 0.2).SetEase(Ease::OutQuad).KeepForReplay();
-                });
+    ReplayOrMake(grow_, self, [self] {
+        // The way back is made, as ever, when the way up ends; the callback keeps it
+        // for the next pops.
+        return TweenScale(self, 1.2f, 0.2).SetEase(Ease::OutQuad).OnComplete([self, shrink = Tween()]() mutable {
+            ReplayOrMake(shrink, self, [self] { return TweenScale(self, 1.f, 0.2).SetEase(Ease::OutQuad); });
+        });
+    });
 }
 
 }  // namespace game

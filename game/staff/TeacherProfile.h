@@ -75,21 +75,22 @@ private:
     engine::Routine PerSecondSequence();
     engine::Routine HireSequence();
     void DeactivateEmoji();
-    // The rise and the fade of one floating amount, played again at each float.
+    // How one floating amount rises and fades, and its tweens, played again at each float.
     struct FloatTweens {
+        double seconds;
+        bool hideAtEnd;
         engine::Tween rise;
         engine::Tween fade;
-        double seconds = 0;
     };
-    void Float(engine::WorldText& text, FloatTweens& tweens, engine::Color color, double seconds, bool hideAtEnd);
+    void Float(engine::WorldText& text, FloatTweens& tweens, engine::Color color);
 
     engine::Connection ageConnection_;
     engine::Connection salaryConnection_;
     engine::InvokeHandle emojiClear_;
     TextMemo<int> ageShown_;
     TextMemo<float> earningShown_;
-    FloatTweens earningFloat_;
-    FloatTweens salaryFloat_;
+    FloatTweens earningFloat_{1, false, {}, {}};
+    FloatTweens salaryFloat_{2, true, {}, {}};
 };
 
 }  // namespace game
