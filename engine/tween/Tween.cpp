@@ -58,7 +58,7 @@ Tween& Tween::KeepForReplay() {
 
 bool Tween::CanReplay(const Object* target) const {
     return node_ && node_->Kept() && !node_->Parent() && target && node_->Targets(target) &&
-           !node_->TargetGone();
+           !node_->TargetGone() && node_->Valid();
 }
 
 Tween& Tween::Replay() {

@@ -80,7 +80,8 @@ public:
     // it again: for an animation played over and over (a counter's pop at every credit),
     // which then needs no new tween each time.
     Tween& KeepForReplay();
-    // Whether Replay can play it: kept, on its own (not in a sequence), target alive.
+    // Whether Replay can play it: kept, on its own (not in a sequence), made for `target`
+    // and that target alive.
     bool CanReplay(const Object* target) const;
     // Plays the tween again from its start as the same tween made at this moment would
     // play: a running one is killed first; it reads its start value afresh, its time

@@ -171,7 +171,7 @@ void TweenNode::CompleteNow() {
     if (!stopped_) Finish();
 }
 
-void TweenNode::Rewound() {
+void TweenNode::ResetForReplay() {
     elapsed = 0;
     advanced = false;
     loops_ = loopsSet_;

@@ -57,7 +57,7 @@ public:
     // Frees the callbacks (and what they captured) once nothing will call them.
     virtual void Release();
     // Back to the state it was made in, settings and callbacks kept, to be played again.
-    void Rewound();
+    void ResetForReplay();
     // Kills the tweens inside this one that animate `object`; returns how many.
     virtual int KillNested(const Object* /*object*/) { return 0; }
     // Whether KillNested can find anything (a sequence).

@@ -60,7 +60,7 @@ void TweenSystem::Replay(const std::shared_ptr<detail::TweenNode>& node) {
     }
     // A running one ends as a kill would end it.
     node->Kill(false);
-    node->Rewound();
+    node->ResetForReplay();
     if (!node->Target() || !node->Valid()) {
         Log::Error("A tween whose target or accessors are gone cannot be replayed");
         node->Drop();
