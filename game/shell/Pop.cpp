@@ -14,9 +14,12 @@ void Pop::Play(SceneObject& object) {
     ReplayOrMake(grow_, self, [self] {
         // The way back is made, as ever, when the way up ends; the callback keeps it
         // for the next pops.
-        return TweenScale(self, 1.2f, 0.2).SetEase(Ease::OutQuad).OnComplete([self, shrink = Tween()]() mutable {
-            ReplayOrMake(shrink, self, [self] { return TweenScale(self, 1.f, 0.2).SetEase(Ease::OutQuad); });
-        });
+        return TweenScale(self, 1.2f, 0.2)
+            .SetEase(Ease::OutQuad)
+            .OnComplete([self, shrink = Tween()]() mutable {
+                ReplayOrMake(shrink, self,
+                             [self] { return TweenScale(self, 1.f, 0.2).SetEase(Ease::OutQuad); });
+            });
     });
 }
 

@@ -56,16 +56,18 @@ TEST_F(ReplayTest, ReplayStepsOnceAfterTheTweensMadeBeforeAndTowardsANewEnd) {
     // The last setter of a property wins: a replayed tween steps after a tween made
     // before its replay, as a new tween would, and only once per frame.
     std::vector<char> order;
-    Tween kept = TweenFloat(obj, [this] { return gauge.value; },
-                            [this, &order](float v) {
-                                gauge.value = v;
-                                order.push_back('k');
-                            },
-                            1.f, 1.0)
+    Tween kept = TweenFloat(
+                     obj, [this] { return gauge.value; },
+                     [this, &order](float v) {
+                         gauge.value = v;
+                         order.push_back('k');
+                     },
+                     1.f, 1.0)
                      .SetEase(Ease::Linear)
                      .KeepForReplay();
     app.Step(2);
-    TweenFloat(obj, [] { return 0.f; }, [&order](float) { order.push_back('o'); }, 1.f, 1.0);
+    TweenFloat(
+        obj, [] { return 0.f; }, [&order](float) { order.push_back('o'); }, 1.f, 1.0);
     ReplayTowards<float>(kept, 4.f);
     kept.Replay();  // twice in one frame: still one play
     order.clear();
