@@ -73,8 +73,13 @@ void TopHUD::ShowRate(engine::Text& label, const std::string& text, float rate) 
 }
 
 void TopHUD::OnCoinUpdate() {
-    if (DBRepo::GetCash() < 0) DBRepo::SetCash(0);
-    const double shown = DBRepo::GetCash();
+    // A read changes nothing (a damaged amount is moved aside at once), so the amount
+    // is read again only after it was set.
+    double shown = DBRepo::GetCash();
+    if (shown < 0) {
+        DBRepo::SetCash(0);
+        shown = DBRepo::GetCash();
+    }
     Require(coinText, "TopHUD.coinText").SetText(coinShown_.Get(shown, Utils::FormatNumberWithSuffix));
     const float rate = (Roster() ? Roster()->PerSecCashCalculation() : 0) + CampusRate();
     ShowRate(Require(perSecCoinText, "TopHUD.perSecCoinText"), coinRateShown_.Get(rate, CashRateText), rate);
@@ -84,8 +89,11 @@ void TopHUD::OnCoinUpdate() {
 }
 
 void TopHUD::OnEnrollUpdate() {
-    if (DBRepo::GetEnroll() < 0) DBRepo::SetEnroll(0);
-    const double stored = DBRepo::GetEnroll();
+    double stored = DBRepo::GetEnroll();
+    if (stored < 0) {
+        DBRepo::SetEnroll(0);
+        stored = DBRepo::GetEnroll();
+    }
     Require(enrollText, "TopHUD.enrollText").SetText(enrollShown_.Get(stored, Utils::FormatNumberWithSuffix));
     const float rate = Roster() ? Roster()->PerSecEnrollCalculation() : 0;
     ShowRate(Require(perSecEnrollText, "TopHUD.perSecEnrollText"), enrollRateShown_.Get(rate, EnrollRateText), rate);
