@@ -5,7 +5,10 @@
 // none: each element keeps its text beside a private copy of what it was written from
 // (see Mirror.h), and an element still deep-equal to the copy at its place reuses it.
 // Only the last list's elements are kept.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,33 +35,49 @@ public:
     }
 
 private:
+    static constexpr std::size_t kNowhere = SIZE_MAX;
+
     struct Entry {
         std::shared_ptr<E> copy;
         std::string text;  // empty until written: no element is written as nothing
     };
 
     std::string_view Update(const std::vector<std::shared_ptr<E>>& list) {
-        bool changed = text_.empty() || entries_.size() != list.size();
+        const bool written = !text_.empty();
+        const std::size_t before = written ? entries_.size() : 0;
         if (entries_.size() > list.size()) entries_.resize(list.size());
-        std::size_t bytes = 2 + list.size();
+        // The text is joined again from the first element whose text changed length
+        // (or from where the list's length changed); up to there, each changed text
+        // is put in place of the old one.
+        std::size_t rejoinFrom =
+            written && list.size() == before ? kNowhere : std::min(before, list.size());
+        std::size_t at = 1;  // where element i's text starts in text_
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i == entries_.size()) entries_.emplace_back();
             Entry& entry = entries_[i];
             if (!Mirror(entry.copy, list[i]) || entry.text.empty()) {
+                const std::size_t oldSize = entry.text.size();
                 JsonWriter w;
-                w.Reserve(entry.text.size() + entry.text.size() / 8);
+                w.Reserve(oldSize + oldSize / 8);
                 WriteValue(w, list[i]);
                 entry.text = w.Take();
-                changed = true;
+                if (i < rejoinFrom && i < before && entry.text.size() == oldSize)
+                    std::memcpy(text_.data() + at, entry.text.data(), oldSize);
+                else
+                    rejoinFrom = std::min(rejoinFrom, i);
             }
-            bytes += entry.text.size();
+            at += entry.text.size() + 1;
         }
-        if (!changed) return text_;
+        if (rejoinFrom == kNowhere) return text_;
         // As the writer joins the elements of a list in the compact form.
-        text_.clear();
-        text_.reserve(bytes);
-        text_ += '[';
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (rejoinFrom == 0) {
+            text_.assign(1, '[');
+        } else {
+            std::size_t keep = 1;
+            for (std::size_t i = 0; i < rejoinFrom; ++i) keep += entries_[i].text.size() + 1;
+            text_.resize(keep - 1);
+        }
+        for (std::size_t i = rejoinFrom; i < entries_.size(); ++i) {
             if (i) text_ += ',';
             text_ += entries_[i].text;
         }

@@ -141,9 +141,27 @@ const Step kSteps[] = {
     {"two members of one record at once", [](Tree& t) { t[2]->name = "x"; t[2]->words = {"y"}; },
      true, false},
     {"the later of them changed back", [](Tree& t) { t[2]->words = {"a", "b"}; }},
+    // Texts of the same length are put in place; a longer or shorter one makes the
+    // rest be joined again.
+    {"the first element, same length", [](Tree& t) { t[0]->one->kind = Kind::big; }},
+    {"the last element, same length", [](Tree& t) { t[2]->one->kind = Kind::big; }},
+    {"the first and last, same length", [](Tree& t) {
+         t[0]->one->kind = Kind::none;
+         t[2]->one->kind = Kind::none;
+     }},
+    {"same length first, longer in the middle, same length last", [](Tree& t) {
+         t[0]->one->kind = Kind::big;
+         t[1]->name += " and more";
+         t[2]->one->kind = Kind::big;
+     }},
+    {"shorter first, same length last", [](Tree& t) {
+         t[0]->name = "";
+         t[2]->one->kind = Kind::none;
+     }},
     {"an element added", [](Tree& t) { t.push_back(MakeBranch(9)); }},
     {"an element removed from the middle", [](Tree& t) { t.erase(t.begin() + 1); }},
     {"elements reordered", [](Tree& t) { std::swap(t[0], t[2]); }},
+    {"the last element removed", [](Tree& t) { t.pop_back(); }},
     {"an element made null", [](Tree& t) { t[1] = nullptr; }},
     {"a null element filled", [](Tree& t) { t[1] = MakeBranch(4); }},
     {"an element replaced by a deep-equal one", [](Tree& t) { t[0] = MakeBranch(9); }, false},
