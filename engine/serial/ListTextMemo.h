@@ -70,6 +70,7 @@ private:
         }
         if (rejoinFrom == kNowhere) return text_;
         // As the writer joins the elements of a list in the compact form.
+        text_.reserve(std::max<std::size_t>(at, 2));
         if (rejoinFrom == 0) {
             text_.assign(1, '[');
         } else {
