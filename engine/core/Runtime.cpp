@@ -141,10 +141,16 @@ void Runtime::OnComponentAttached(Component& component) {
     updaters_.push_back(behaviours_.size());
     lateUpdaters_.push_back(behaviours_.size());
     behaviours_.push_back(b);
+    mayRun_.push_back(1);
     if (component.Owner().ActiveInHierarchy()) ActivateBehaviour(*b);
 }
 
+void Runtime::MayRun(Behaviour& b) {
+    if (b.registryIndex_ >= 0) mayRun_[std::size_t(b.registryIndex_)] = 1;
+}
+
 void Runtime::ActivateBehaviour(Behaviour& b) {
+    MayRun(b);
     Weak<Behaviour> alive(&b);
     if (!b.awoken_) {
         b.awoken_ = true;
@@ -210,6 +216,7 @@ void Runtime::RunStarts() {
             Behaviour* b = weak.Get();
             if (!b || b->started_ || !b->IsActiveAndEnabled()) continue;
             b->started_ = true;
+            MayRun(*b);
             Guard(*b, "Start", [&] { b->Start(); });
         }
     }
@@ -236,11 +243,17 @@ void Runtime::RunPhase(std::vector<std::size_t>& list, bool Behaviour::*isDefaul
                        const char* what, Call call) {
     // Behaviours added during a phase join at the next frame; the ones removed are
     // nulled in the registry and compacted at the end of the frame.
+    // Most entries are behaviours on objects put away: their flag in mayRun_ tells so
+    // without a look at the behaviour itself.
     const std::size_t count = list.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = list[k];
-        Behaviour* b = i == kGone ? nullptr : behaviours_[i];
-        if (!b || !b->started_ || !b->IsActiveAndEnabled()) continue;
+        if (i == kGone || !mayRun_[i]) continue;
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->IsActiveAndEnabled()) {
+            mayRun_[i] = 0;
+            continue;
+        }
         Guard(*b, what, [&] { call(*b); });
         if (b->*isDefault) {
             list[k] = kGone;
@@ -387,9 +400,11 @@ void Runtime::CompactRegistry() {
         if (!b) continue;
         b->registryIndex_ = std::int64_t(out);
         moved[i] = out;
+        mayRun_[out] = mayRun_[i];
         behaviours_[out++] = b;
     }
     behaviours_.resize(out);
+    mayRun_.resize(out);
     for (auto* list : {&updaters_, &lateUpdaters_, &tickers_}) {
         std::size_t kept = 0;
         for (std::size_t i : *list)

@@ -3,6 +3,7 @@
 // systems (tweens), LateUpdate, then the end-of-frame destruction and scene loads.
 // Changes to the tree that would disturb a walk in progress are queued to the end of
 // the frame.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,7 @@ private:
 
     void OnComponentAttached(Component& component);
     void Propagate(SceneObject& object, bool parentActive);
+    void MayRun(Behaviour& b);
     void ActivateBehaviour(Behaviour& b);
     void DeactivateBehaviour(Behaviour& b);
     void EnableChanged(Behaviour& b);
@@ -121,6 +123,9 @@ private:
     std::vector<std::size_t> updaters_;
     std::vector<std::size_t> lateUpdaters_;
     std::vector<std::size_t> tickers_;
+    // By registry index: 0 once a phase found the behaviour not started or not active and
+    // enabled; activation (enabling activates too) and Start set it again.
+    std::vector<std::uint8_t> mayRun_;
     // Where a routine or delayed call pass stands, so that a behaviour joining
     // tickers_ during it is visited exactly when a walk of the whole registry would.
     std::size_t tickCursor_ = 0;
