@@ -120,11 +120,13 @@ TEST_F(FrameListsTest, DestroyedBehavioursLeaveTheOthersInOrder) {
 }
 
 // Behaviours put away (their object hidden, or disabled) and brought back are visited
-// again, in the same phase when they come back ahead of its walk, else the next frame;
-// one hidden from the start, once it has started.
+// again, in the same phase when they come back ahead of its walk, else the next frame
+// (also when the walk found them away that very frame); one hidden from the start, once
+// it has started.
 TEST_F(FrameListsTest, BehavioursPutAwayAndBroughtBackAreVisitedAsAWholeWalkWould) {
     auto& behind = Make<Updater>("behind");
     behind.Owner().AddComponent<LateOnly>();
+    auto& again = Make<Updater>("again");
     auto& switcher = Make<Switcher>();
     auto& ahead = Make<Updater>("ahead");
     auto& disabled = Make<Updater>("disabled");
@@ -137,10 +139,12 @@ TEST_F(FrameListsTest, BehavioursPutAwayAndBroughtBackAreVisitedAsAWholeWalkWoul
             disabled.SetEnabled(frame == 3);
         }
         if (frame == 3) fresh.Owner().SetActive(true);
+        if (frame == 1 || frame == 2) again.Owner().SetActive(frame == 2);
     };
     app.Step(4);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"behind.Update@1", "ahead.Update@3", "disabled.Update@3",
-                                                "late@3", "behind.Update@4", "ahead.Update@4",
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"behind.Update@1", "again.Update@1", "again.Update@3",
+                                                "ahead.Update@3", "disabled.Update@3", "late@3",
+                                                "behind.Update@4", "again.Update@4", "ahead.Update@4",
                                                 "disabled.Update@4", "fresh.Update@4", "late@4"}));
 }
 
