@@ -137,6 +137,88 @@ TEST_F(RendererTest, SlicedPanelKeepsItsCornersWhileStretching) {
             << x << "," << y << " " << target.At(x, y);
 }
 
+// A panel drawn the same way again is drawn from one composition of its patches; it must
+// look as the patches drawn one by one do, tinted, clipped and cut by the screen's edge.
+TEST(SlicedCompositionTest, LooksAsItsPatchesDrawnOneByOne) {
+    test::TempDir dir;
+    // A red rim round a green middle, so every patch has its own look.
+    auto panel = test::WriteSprite(
+        dir / "framed.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+        R"(<rect width="60" height="60" rx="20" fill="#ff0000"/>)"
+        R"(<rect x="10" y="10" width="40" height="40" fill="#00ff00"/></svg>)",
+        60, 60, {20, 20, 20, 20});
+    struct Case {
+        const char* name;
+        Rect rect;
+        Color tint;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"untinted", {5.3f, 20.6f, 90, 61}, Color::White(), false},
+        {"tinted, half seen", {10, 10, 70, 50}, Color::FromRgb(0x4C8BF5, 0.5f), false},
+        {"clipped", {5, 5, 90, 90}, Color::FromRgb(0xFFFFFF), true},
+        {"past the screen's edge", {-30, 60, 80, 70}, Color::FromRgb(0xFFD080), false},
+    };
+    for (const Case& k : cases) {
+        DrawCommand c = test::Picture(panel, k.rect, k.tint);
+        c.sliced = true;
+        c.sliceScale = 0.5f;
+        c.hasClip = k.clip;
+        c.clip = {20, 30, 50, 40};
+        // Blended over two colours, so a wrong alpha shows.
+        auto list = test::ListOf({test::Box({0, 0, 50, 100}, Color::FromRgb(0x202060)),
+                                  test::Box({50, 0, 50, 100}, Color::FromRgb(0xE0E0E0)), c});
+        test::SoftwareTarget target(100, 100);
+        auto& slices = target.Renderer().Slices();
+        target.Draw(list);
+        ASSERT_EQ(slices.BakeCount(), 0) << k.name;  // once is no reason to compose
+        std::vector<Rgba> patched;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) patched.push_back(target.At(x, y));
+        target.Draw(list);
+        ASSERT_EQ(slices.TextureCount(), 1u) << k.name;
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (!target.At(x, y).Near(patched[std::size_t(y * 100 + x)], 2)) {
+                    if (differing++ < 3)
+                        ADD_FAILURE() << k.name << " at " << x << "," << y << ": " << target.At(x, y)
+                                      << " patched " << patched[std::size_t(y * 100 + x)];
+                }
+        EXPECT_EQ(differing, 0) << k.name;
+    }
+}
+
+TEST(SlicedCompositionTest, LikePanelsShareOneAndAGrowingPanelMakesNone) {
+    test::TempDir dir;
+    auto panel = test::WriteSprite(dir / "panel.svg", test::kRoundedPanelSvg, 60, 60, {20, 20, 20, 20});
+    auto sliced = [&](Rect r, Color tint = Color::FromRgb(0x4C8BF5)) {
+        DrawCommand c = test::Picture(panel, r, tint);
+        c.sliced = true;
+        c.sliceScale = 0.5f;
+        return c;
+    };
+    test::SoftwareTarget target(100, 100);
+    auto& slices = target.Renderer().Slices();
+    // A row of like cards on whole pixels: one composition, made in the first frame.
+    target.Draw(test::ListOf({sliced({0, 0, 40, 30}), sliced({50, 0, 40, 30}), sliced({0, 50, 40, 30})}));
+    EXPECT_EQ(slices.TextureCount(), 1u);
+    EXPECT_TRUE(target.At(70, 15).Near(Rgba::Rgb(0x4C8BF5))) << target.At(70, 15);
+    EXPECT_TRUE(target.At(20, 65).Near(Rgba::Rgb(0x4C8BF5))) << target.At(20, 65);
+    // Another tint is another composition.
+    target.Draw(test::ListOf({sliced({0, 0, 40, 30}), sliced({50, 0, 40, 30}, Color::FromRgb(0xFF0000))}));
+    EXPECT_TRUE(target.At(70, 15).Near(kRed)) << target.At(70, 15);
+    // A panel growing frame by frame is drawn from its patches.
+    const std::int64_t before = slices.BakeCount();
+    for (int i = 0; i < 10; ++i) target.Draw(test::ListOf({sliced({10, 10, 40.f + float(i), 30})}));
+    EXPECT_EQ(slices.BakeCount(), before);
+    EXPECT_TRUE(target.At(30, 25).Near(Rgba::Rgb(0x4C8BF5))) << target.At(30, 25);
+    // Unused ones are let go.
+    for (std::int64_t i = 0; i <= engine::sdl::SliceBakes::kKeepFrames; ++i) target.Draw(test::ListOf({}));
+    EXPECT_EQ(slices.TextureCount(), 0u);
+}
+
 TEST_F(RendererTest, RotationTurnsCounterClockwiseAboutTheCentre) {
     DrawCommand bar = test::Box({30, 45, 40, 10}, Color::FromRgb(0xFF0000));
     bar.rotationDegrees = 90;

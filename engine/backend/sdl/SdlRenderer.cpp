@@ -73,7 +73,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFiles fonts)
       fonts_(std::move(fonts)),
       sprites_(renderer),
       tiles_(renderer, sprites_),
-      labels_(renderer, fonts_) {
+      labels_(renderer, fonts_),
+      slices_(renderer) {
     tiles_.SetOpaqueFormat(ScreenFormat(renderer));
 }
 
@@ -158,6 +159,7 @@ void SdlRenderer::Draw(const DrawList& list, Color background) {
     tiles_.EndFrame(screenWidth_, screenHeight_);
     sprites_.EndFrame();
     labels_.EndFrame();
+    slices_.EndFrame();
     fonts_.EndFrame();
 }
 
@@ -250,7 +252,7 @@ void SdlRenderer::DrawSliced(const DrawCommand& c) {
     const SpriteBorder& b = sprite.border;
     SpriteBorder texBorder{b.left * kx, b.bottom * ky, b.right * kx, b.top * ky};
     SpriteBorder screenBorder{b.left * scale, b.bottom * scale, b.right * scale, b.top * scale};
-    Tint(t.texture, c.color);
+    sliceCopies_.clear();
     for (const SlicePatch& p :
          SlicePatches(c.rect, {float(t.width), float(t.height)}, texBorder, screenBorder)) {
         // Whole pixels on both sides, so neighbouring patches meet without a seam.
@@ -258,12 +260,19 @@ void SdlRenderer::DrawSliced(const DrawCommand& c) {
         int sx1 = int(std::lround(p.source.x + p.source.width));
         int sy1 = int(std::lround(p.source.y + p.source.height));
         SDL_FRect d = ToSdl(p.destination);
-        float dx0 = std::round(d.x), dy0 = std::round(d.y);
-        SDL_FRect dst{dx0, dy0, std::round(d.x + d.w) - dx0, std::round(d.y + d.h) - dy0};
+        int dx0 = int(std::round(d.x)), dy0 = int(std::round(d.y));
+        SDL_Rect dst{dx0, dy0, int(std::round(d.x + d.w)) - dx0, int(std::round(d.y + d.h)) - dy0};
         if (sx1 <= sx0 || sy1 <= sy0 || dst.w <= 0 || dst.h <= 0) continue;
-        SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-        SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+        sliceCopies_.push_back({{sx0, sy0, sx1 - sx0, sy1 - sy0}, dst});
     }
+    if (SliceBakes::Baked baked =
+            slices_.Get(sprite.path, t.texture, t.width, t.height, ToSdlColor(c.color), sliceCopies_);
+        baked.texture) {
+        SDL_RenderCopy(renderer_, baked.texture, nullptr, &baked.box);
+        return;
+    }
+    Tint(t.texture, c.color);
+    for (const SlicedCopy& p : sliceCopies_) SDL_RenderCopy(renderer_, t.texture, &p.source, &p.destination);
 }
 
 void SdlRenderer::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/LabelTextures.h"
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SliceBakes.h"
 #include "engine/backend/sdl/SpriteTextures.h"
 #include "engine/backend/sdl/SpriteTiles.h"
 #include "engine/core/DrawList.h"
@@ -35,6 +36,7 @@ public:
     SpriteTextures& Sprites() { return sprites_; }
     SpriteTiles& Tiles() { return tiles_; }
     LabelTextures& Labels() { return labels_; }
+    SliceBakes& Slices() { return slices_; }
     // Commands drawn by the last Draw (those wholly off screen are skipped).
     int DrawnCount() const { return drawn_; }
 
@@ -60,6 +62,8 @@ private:
     SpriteTextures sprites_;
     SpriteTiles tiles_;
     LabelTextures labels_;
+    SliceBakes slices_;
+    std::vector<SlicedCopy> sliceCopies_;
     int screenWidth_ = 0, screenHeight_ = 0;
     bool clipped_ = false;
     SDL_Rect clip_{};
