@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/Fields.h"
+#include "engine/serial/ListTextMemo.h"
 #include "game/persistence/RecordSavers.h"
 
 using namespace game;
@@ -77,6 +78,22 @@ void BM_SaveStoredForm(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
 }
 BENCHMARK(BM_SaveStoredForm)->Unit(benchmark::kMillisecond);
+
+// The savers' way: only the teachers that changed since the last save are written
+// again. Argument 0: nothing changed (a tab switch); 1: one teacher's stat each time.
+void BM_SaveChangedOnly(benchmark::State& state) {
+    TeacherList roster = engine::FromJson<TeacherList>(engine::ToJson(Roster()));
+    engine::ListTextMemo<TeachersData> memo;
+    std::size_t bytes = memo.Text(roster).size(), next = 0;
+    for (auto _ : state) {
+        if (state.range(0)) roster[next++ % roster.size()]->subjectStatdnQnAData->iQ += 1;
+        std::string_view text = memo.Text(roster);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_SaveChangedOnly)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadStoredForm(benchmark::State& state) {
     const std::string text = engine::ToJson(Roster());

@@ -1,6 +1,9 @@
 // The game's entry point: reads the command line, opens the player's data folder and
 // runs the game in a window or headless.
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <functional>
 #include <memory>
 #include <random>
@@ -105,6 +108,14 @@ int RunWindow(const app::Options& options, Run run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Each commit of a large record makes SQLite take and give back buffers of the whole
+    // record (about a megabyte, a few at once). Left to itself the allocator's limits
+    // shift with the sizes the game frees and may settle where that memory goes back
+    // to the system after every commit and is faulted in again at the next one.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {

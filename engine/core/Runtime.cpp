@@ -14,8 +14,12 @@ namespace engine {
 
 namespace {
 Runtime* gCurrent = nullptr;
-// A work list entry whose behaviour has left it.
+// A registry index that has no place after compaction.
 constexpr std::size_t kGone = ~std::size_t(0);
+// Where a behaviour stands with a work list.
+constexpr std::uint8_t kNotListed = 0;
+constexpr std::uint8_t kListed = 1;
+constexpr std::uint8_t kLeaving = 2;  // still in it until the walk ends
 }
 
 std::string TypeName(const Object& object) {
@@ -138,13 +142,53 @@ void Runtime::OnComponentAttached(Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->registryIndex_ = std::int64_t(behaviours_.size());
-    updaters_.push_back(behaviours_.size());
-    lateUpdaters_.push_back(behaviours_.size());
     behaviours_.push_back(b);
+    updaters_.state.push_back(kNotListed);
+    lateUpdaters_.state.push_back(kNotListed);
     if (component.Owner().ActiveInHierarchy()) ActivateBehaviour(*b);
 }
 
+void Runtime::MayRun(Behaviour& b) {
+    if (b.registryIndex_ < 0) return;
+    const auto index = std::size_t(b.registryIndex_);
+    if (!b.defaultUpdate_) List(updaters_, index);
+    if (!b.defaultLateUpdate_) List(lateUpdaters_, index);
+}
+
+void Runtime::List(WorkList& list, std::size_t index) {
+    std::uint8_t& state = list.state[index];
+    if (state == kListed) return;
+    // Found leaving by the walk going on: its place is still there.
+    if (state == kLeaving) {
+        state = kListed;
+        return;
+    }
+    state = kListed;
+    list.Insert(index);
+}
+
+void Runtime::OrderedList::BeginWalk(std::size_t registrySize) {
+    walking = true;
+    passCount = registrySize;
+    end = entries.size();
+    cursor = 0;
+}
+
+void Runtime::OrderedList::Insert(std::size_t index) {
+    auto at = std::lower_bound(entries.begin(), entries.end(), index);
+    const auto position = std::size_t(at - entries.begin());
+    entries.insert(at, index);
+    if (!walking) return;
+    if (position <= cursor) {
+        ++cursor;
+        ++end;
+    } else if (index < passCount) {
+        ++end;
+    }
+}
+
 void Runtime::ActivateBehaviour(Behaviour& b) {
+    MayRun(b);
     Weak<Behaviour> alive(&b);
     if (!b.awoken_) {
         b.awoken_ = true;
@@ -210,6 +254,7 @@ void Runtime::RunStarts() {
             Behaviour* b = weak.Get();
             if (!b || b->started_ || !b->IsActiveAndEnabled()) continue;
             b->started_ = true;
+            MayRun(*b);
             Guard(*b, "Start", [&] { b->Start(); });
         }
     }
@@ -232,54 +277,50 @@ void Runtime::Frame(double deltaTime) {
 }
 
 template <class Call>
-void Runtime::RunPhase(std::vector<std::size_t>& list, bool Behaviour::*isDefault,
-                       const char* what, Call call) {
-    // Behaviours added during a phase join at the next frame; the ones removed are
+void Runtime::RunPhase(WorkList& list, bool Behaviour::*isDefault, const char* what, Call call) {
+    // Behaviours added during a phase join at the next frame; the ones destroyed are
     // nulled in the registry and compacted at the end of the frame.
-    const std::size_t count = list.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = list[k];
-        Behaviour* b = i == kGone ? nullptr : behaviours_[i];
-        if (!b || !b->started_ || !b->IsActiveAndEnabled()) continue;
-        Guard(*b, what, [&] { call(*b); });
-        if (b->*isDefault) {
-            list[k] = kGone;
-            registryDirty_ = true;
+    list.BeginWalk(behaviours_.size());
+    bool leaving = false;
+    for (; list.cursor < list.end; ++list.cursor) {
+        const std::size_t i = list.entries[list.cursor];
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->IsActiveAndEnabled()) {
+            Guard(*b, what, [&] { call(*b); });
+            if (!(b->*isDefault)) continue;
         }
+        list.state[i] = kLeaving;
+        leaving = true;
     }
+    list.walking = false;
+    if (!leaving) return;
+    std::erase_if(list.entries, [&](std::size_t i) {
+        if (list.state[i] != kLeaving) return false;
+        list.state[i] = kNotListed;
+        return true;
+    });
 }
 
 void Runtime::TickPass(bool routines) {
-    ticking_ = true;
-    tickPassCount_ = behaviours_.size();
-    tickEnd_ = tickers_.size();
-    for (tickCursor_ = 0; tickCursor_ < tickEnd_; ++tickCursor_) {
-        Behaviour* b = behaviours_[tickers_[tickCursor_]];
+    tickers_.BeginWalk(behaviours_.size());
+    for (; tickers_.cursor < tickers_.end; ++tickers_.cursor) {
+        Behaviour* b = behaviours_[tickers_.entries[tickers_.cursor]];
         if (!b || b->IsPendingDestroy()) continue;
         if (routines && !b->routines_.empty()) b->TickRoutines();
         if (!routines && !b->invokes_.empty()) b->TickInvokes();
     }
-    ticking_ = false;
+    tickers_.walking = false;
 }
 
 void Runtime::AddTicker(Behaviour& b) {
     if (b.ticker_ || b.registryIndex_ < 0) return;
     b.ticker_ = true;
     const auto index = std::size_t(b.registryIndex_);
-    auto at = std::lower_bound(tickers_.begin(), tickers_.end(), index);
-    const auto position = std::size_t(at - tickers_.begin());
-    tickers_.insert(at, index);
-    if (!ticking_) return;
-    if (position <= tickCursor_) {
-        ++tickCursor_;
-        ++tickEnd_;
-    } else if (index < tickPassCount_) {
-        ++tickEnd_;
-    }
+    tickers_.Insert(index);
 }
 
 void Runtime::DropIdleTickers() {
-    std::erase_if(tickers_, [&](std::size_t i) {
+    std::erase_if(tickers_.entries, [&](std::size_t i) {
         Behaviour* b = behaviours_[i];
         if (b && (!b->routines_.empty() || !b->invokes_.empty())) return false;
         if (b) b->ticker_ = false;
@@ -306,7 +347,7 @@ void Runtime::EndOfFrame() {
         auto build = scenes_.find(sceneName_);
         build->second(*this);
     }
-    if (registryDirty_) CompactRegistry();
+    if (firstHole_ != kGone) CompactRegistry();
 }
 
 void Runtime::NotifyChildrenDestroyed(SceneObject& parent) {
@@ -374,29 +415,36 @@ void Runtime::Unregister(Behaviour& b) {
     if (b.registryIndex_ >= 0 && std::size_t(b.registryIndex_) < behaviours_.size() &&
         behaviours_[std::size_t(b.registryIndex_)] == &b) {
         behaviours_[std::size_t(b.registryIndex_)] = nullptr;
-        registryDirty_ = true;
+        firstHole_ = std::min(firstHole_, std::size_t(b.registryIndex_));
     }
     b.registryIndex_ = -1;
 }
 
 void Runtime::CompactRegistry() {
-    std::vector<std::size_t> moved(behaviours_.size(), kGone);
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    // What stands before the first hole keeps its place; behaviours made and destroyed
+    // as the game goes are mostly the newest.
+    const std::size_t from = firstHole_;
+    firstHole_ = kGone;
+    std::vector<std::size_t> moved(behaviours_.size() - from, kGone);
+    std::size_t out = from;
+    for (std::size_t i = from; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (!b) continue;
         b->registryIndex_ = std::int64_t(out);
-        moved[i] = out;
+        moved[i - from] = out;
+        updaters_.state[out] = updaters_.state[i];
+        lateUpdaters_.state[out] = lateUpdaters_.state[i];
         behaviours_[out++] = b;
     }
     behaviours_.resize(out);
-    for (auto* list : {&updaters_, &lateUpdaters_, &tickers_}) {
-        std::size_t kept = 0;
-        for (std::size_t i : *list)
-            if (i != kGone && moved[i] != kGone) (*list)[kept++] = moved[i];
-        list->resize(kept);
+    updaters_.state.resize(out);
+    lateUpdaters_.state.resize(out);
+    for (auto* list : {&updaters_.entries, &lateUpdaters_.entries, &tickers_.entries}) {
+        auto kept = std::lower_bound(list->begin(), list->end(), from);
+        for (auto it = kept; it != list->end(); ++it)
+            if (const std::size_t to = moved[*it - from]; to != kGone) *kept++ = to;
+        list->erase(kept, list->end());
     }
-    registryDirty_ = false;
 }
 
 void Runtime::SendApplicationPause(bool paused) {

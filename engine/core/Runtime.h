@@ -3,6 +3,7 @@
 // systems (tweens), LateUpdate, then the end-of-frame destruction and scene loads.
 // Changes to the tree that would disturb a walk in progress are queued to the end of
 // the frame.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,7 @@ private:
 
     void OnComponentAttached(Component& component);
     void Propagate(SceneObject& object, bool parentActive);
+    void MayRun(Behaviour& b);
     void ActivateBehaviour(Behaviour& b);
     void DeactivateBehaviour(Behaviour& b);
     void EnableChanged(Behaviour& b);
@@ -99,9 +101,28 @@ private:
     void RunStarts();
     void EndOfFrame();
     void CompactRegistry();
+    // Registry indices in registry order, walked by a frame's pass; where a walk stands,
+    // so that a behaviour joining during it is visited exactly when a walk of the whole
+    // registry would.
+    struct OrderedList {
+        std::vector<std::size_t> entries;
+        std::size_t cursor = 0;
+        std::size_t end = 0;
+        std::size_t passCount = 0;
+        bool walking = false;
+        void BeginWalk(std::size_t registrySize);
+        void Insert(std::size_t index);
+    };
+    // A frame's Update or LateUpdate walk: the behaviours that may run in it. One leaves
+    // when a walk finds it not started, not active and enabled, or with the empty
+    // default; activation and Start bring it back. Most behaviours are interface parts
+    // put away, and a walk need not look at them.
+    struct WorkList : OrderedList {
+        std::vector<std::uint8_t> state;  // by registry index: kNotListed, kListed, kLeaving
+    };
+    static void List(WorkList& list, std::size_t index);
     template <class Call>
-    void RunPhase(std::vector<std::size_t>& list, bool Behaviour::*isDefault, const char* what,
-                  Call call);
+    void RunPhase(WorkList& list, bool Behaviour::*isDefault, const char* what, Call call);
     void TickPass(bool routines);
     void AddTicker(Behaviour& b);
     void DropIdleTickers();
@@ -113,20 +134,12 @@ private:
     std::unique_ptr<SceneObject> persistentRoot_;
     std::unique_ptr<SceneObject> stagingRoot_;
     std::vector<Behaviour*> behaviours_;
-    bool registryDirty_ = false;
-    // The frame's work, as registry indices in registry order: the behaviours whose
-    // Update or LateUpdate may do something (one leaves once its turns out to be the
-    // empty default) and the ones with routines or delayed calls. Most behaviours are
-    // interface parts with neither, and a frame need not look at them.
-    std::vector<std::size_t> updaters_;
-    std::vector<std::size_t> lateUpdaters_;
-    std::vector<std::size_t> tickers_;
-    // Where a routine or delayed call pass stands, so that a behaviour joining
-    // tickers_ during it is visited exactly when a walk of the whole registry would.
-    std::size_t tickCursor_ = 0;
-    std::size_t tickEnd_ = 0;
-    std::size_t tickPassCount_ = 0;
-    bool ticking_ = false;
+    // Registry entries before this one have no hole to close.
+    std::size_t firstHole_ = ~std::size_t(0);
+    WorkList updaters_;
+    WorkList lateUpdaters_;
+    // The behaviours with routines or delayed calls.
+    OrderedList tickers_;
     std::vector<Weak<Behaviour>> pendingStart_;
     std::vector<Weak<SceneObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;

@@ -21,6 +21,7 @@ public:
           to_(to) {}
 
     bool Valid() const override { return get_ && set_; }
+    void SetEnd(T to) { to_ = to; }
     void Release() override {
         TweenNode::Release();
         get_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenNode.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -48,6 +49,21 @@ bool TweenControls<Self>::IsActive() const {
 template <class Self>
 bool TweenControls<Self>::IsComplete() const {
     return node_ && node_->IsComplete();
+}
+
+Tween& Tween::KeepForReplay() {
+    if (node_) node_->SetKept();
+    return *this;
+}
+
+bool Tween::CanReplay(const Object* target) const {
+    return node_ && node_->Kept() && !node_->Parent() && target && node_->Targets(target) &&
+           !node_->TargetGone() && node_->Valid();
+}
+
+Tween& Tween::Replay() {
+    TweenSystem::Current().Replay(node_);
+    return *this;
 }
 
 template class TweenControls<Tween>;

@@ -30,6 +30,8 @@ namespace engine {
 // backwards (a yoyo of 2 loops ends where it began).
 enum class LoopType { Restart, Yoyo };
 
+class Object;
+
 namespace detail {
 class TweenNode;
 }
@@ -73,6 +75,18 @@ class Tween : public TweenControls<Tween> {
 public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenNode> node) : TweenControls(std::move(node)) {}
+
+    // Keeps the settings and callbacks once the tween has ended, so that Replay can play
+    // it again: for an animation played over and over (a counter's pop at every credit),
+    // which then needs no new tween each time.
+    Tween& KeepForReplay();
+    // Whether Replay can play it: kept, on its own (not in a sequence), made for `target`
+    // and that target alive.
+    bool CanReplay(const Object* target) const;
+    // Plays the tween again from its start as the same tween made at this moment would
+    // play: a running one is killed first; it reads its start value afresh, its time
+    // counts from this frame, and it steps after the tweens made before it.
+    Tween& Replay();
 };
 
 // Resumes the routine at its first step at which the tween has completed, was killed or

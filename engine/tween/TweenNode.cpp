@@ -33,6 +33,7 @@ void TweenNode::SetLoops(int count, LoopType type) {
         count = 1;
     }
     loops_ = count;
+    loopsSet_ = count;
     loopType_ = type;
 }
 
@@ -168,6 +169,17 @@ void TweenNode::CompleteNow() {
     if (!stopped_) ShowEnd();
     updating_ = false;
     if (!stopped_) Finish();
+}
+
+void TweenNode::ResetForReplay() {
+    elapsed = 0;
+    advanced = false;
+    loops_ = loopsSet_;
+    position_ = kUnplaced;
+    stopped_ = false;
+    started_ = false;
+    completed_ = false;
+    completeRequested_ = false;
 }
 
 void TweenNode::Release() {

@@ -24,6 +24,9 @@ public:
     void SetEase(Ease ease) { ease_ = ease; }
     void SetDelay(double seconds);
     void SetLoops(int count, LoopType type);
+    // Kept callbacks survive the end of the tween, so that it can be played again.
+    void SetKept() { kept_ = true; }
+    bool Kept() const { return kept_; }
     void SetOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
     void SetOnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
 
@@ -37,6 +40,8 @@ public:
     // Will never change anything again (killed, dropped, or a finished top-level tween).
     bool Stopped() const { return stopped_; }
     bool HasStarted() const { return started_; }
+    // Inside its own step (its setter or callbacks are running).
+    bool Updating() const { return updating_; }
     bool TargetGone() const { return hasTarget_ && (!target_ || target_->IsPendingDestroy()); }
     bool Targets(const Object* object) const { return hasTarget_ && target_.Get() == object; }
     const Object* Target() const { return target_.Get(); }
@@ -51,6 +56,8 @@ public:
     void Drop() { stopped_ = true; }
     // Frees the callbacks (and what they captured) once nothing will call them.
     virtual void Release();
+    // Back to the state it was made in, settings and callbacks kept, to be played again.
+    void ResetForReplay();
     // Kills the tweens inside this one that animate `object`; returns how many.
     virtual int KillNested(const Object* /*object*/) { return 0; }
     // Whether KillNested can find anything (a sequence).
@@ -63,6 +70,9 @@ public:
     std::int64_t createdFrame = 0;
     bool advanced = false;
     const Object* indexedTarget = nullptr;  // its key in the system's index
+    // Counts its turns in the system's list: a replay lists it anew, and the place it
+    // had before is left behind.
+    std::uint32_t listing = 0;
 
 protected:
     friend class SequenceNode;
@@ -92,6 +102,7 @@ private:
     bool hasTarget_;
     double delay_ = 0;
     int loops_ = 1;
+    int loopsSet_ = 1;  // as set: an endless tween of no duration plays once
     LoopType loopType_ = LoopType::Restart;
     std::function<void()> onComplete_;
     std::function<void()> onUpdate_;
@@ -103,6 +114,7 @@ private:
     bool completed_ = false;
     bool updating_ = false;
     bool completeRequested_ = false;
+    bool kept_ = false;
 };
 
 // A tween that changes nothing: a sequence's pauses and its inserted calls (the call

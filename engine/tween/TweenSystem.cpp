@@ -32,7 +32,7 @@ TweenSystem::~TweenSystem() {
         current_ = nullptr;
         currentRuntime_ = nullptr;
     }
-    for (auto& node : tweens_) {
+    for (auto& [node, listing] : tweens_) {
         node->Drop();
         node->Release();
     }
@@ -40,10 +40,33 @@ TweenSystem::~TweenSystem() {
 
 void TweenSystem::Add(std::shared_ptr<detail::TweenNode> node) {
     node->createdFrame = Time::frameCount;
-    node->indexedTarget = node->Target();
-    if (node->indexedTarget) byTarget_.emplace(node->indexedTarget, node.get());
+    // A replayed tween may still have its key from its last play.
+    if (!node->indexedTarget && (node->indexedTarget = node->Target()))
+        byTarget_.emplace(node->indexedTarget, node.get());
     if (node->HoldsTweens()) sequences_.push_back(node.get());
-    tweens_.push_back(std::move(node));
+    const std::uint32_t listing = ++node->listing;
+    tweens_.push_back({std::move(node), listing});
+}
+
+void TweenSystem::Replay(const std::shared_ptr<detail::TweenNode>& node) {
+    if (!node) return;
+    if (node->Parent() || node->HoldsTweens()) {
+        Log::Error("Only a tween of its own, not a sequence or a part of one, can be replayed");
+        return;
+    }
+    if (node->Updating()) {
+        Log::Error("A tween cannot be replayed from its own step");
+        return;
+    }
+    // A running one ends as a kill would end it.
+    node->Kill(false);
+    node->ResetForReplay();
+    if (!node->Target() || !node->Valid()) {
+        Log::Error("A tween whose target or accessors are gone cannot be replayed");
+        node->Drop();
+        return;
+    }
+    Add(node);
 }
 
 void TweenSystem::Unindex(detail::TweenNode& node) {
@@ -54,6 +77,7 @@ void TweenSystem::Unindex(detail::TweenNode& node) {
                 byTarget_.erase(it);
                 break;
             }
+        node.indexedTarget = nullptr;
     }
     if (node.HoldsTweens()) std::erase(sequences_, &node);
 }
@@ -62,8 +86,9 @@ void TweenSystem::Tick(double deltaTime) {
     // Only the tweens that exist now; the list may grow under us.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        detail::TweenNode* node = tweens_[i].get();
-        if (node->Stopped() || node->Parent()) continue;
+        const Listed& listed = tweens_[i];
+        detail::TweenNode* node = listed.node.get();
+        if (!listed.Current() || node->Stopped() || node->Parent()) continue;
         // A tween made earlier in this frame starts at its time zero: its time is
         // the game time since the frame it was made in.
         if (node->createdFrame != Time::frameCount) node->elapsed += deltaTime;
@@ -74,14 +99,16 @@ void TweenSystem::Tick(double deltaTime) {
 }
 
 void TweenSystem::Compact() {
-    std::erase_if(tweens_, [this](const std::shared_ptr<detail::TweenNode>& node) {
-        if (node->Parent()) {
-            Unindex(*node);
+    std::erase_if(tweens_, [this](const Listed& listed) {
+        detail::TweenNode& node = *listed.node;
+        if (!listed.Current()) return true;  // replayed: listed again further on
+        if (node.Parent()) {
+            Unindex(node);
             return true;  // its sequence owns it now
         }
-        if (!node->Stopped()) return false;
-        Unindex(*node);
-        node->Release();
+        if (!node.Stopped()) return false;
+        Unindex(node);
+        if (!node.Kept()) node.Release();
         return true;
     });
 }
@@ -101,6 +128,11 @@ int TweenSystem::KillTweens(const Object* target) {
         }
         node->Kill(false);
         ++killed;
+        // A kept tween keeps its key for its next play: one key, never a pile.
+        if (node->Kept()) {
+            ++it;
+            continue;
+        }
         node->indexedTarget = nullptr;
         it = byTarget_.erase(it);
     }
@@ -110,8 +142,8 @@ int TweenSystem::KillTweens(const Object* target) {
 }
 
 std::size_t TweenSystem::ActiveCount() const {
-    return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& node) {
-        return !node->Parent() && node->IsActive();
+    return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const Listed& listed) {
+        return listed.Current() && !listed.node->Parent() && listed.node->IsActive();
     }));
 }
 

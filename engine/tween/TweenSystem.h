@@ -5,17 +5,15 @@
 // A getter, setter or callback that throws stops its top-level tween (the whole
 // sequence it is part of) with an error in the log.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/tween/TweenNode.h"
 
 namespace engine {
-
-namespace detail {
-class TweenNode;
-}
 
 class TweenSystem : public FrameSystem {
 public:
@@ -35,6 +33,10 @@ public:
 
     void Tick(double deltaTime) override;
     void Add(std::shared_ptr<detail::TweenNode> node);
+    // Plays a kept tween again from its start, as the same tween made now would play
+    // (see Tween::Replay); refused with an error for one inside a sequence or inside its
+    // own step.
+    void Replay(const std::shared_ptr<detail::TweenNode>& node);
     // Kills, without completing, every tween that animates `target` (nested ones in
     // sequences too) and returns how many. Tweens of its components or children are
     // not touched: they have their own targets.
@@ -49,7 +51,12 @@ private:
     void Compact();
     void Unindex(detail::TweenNode& node);
 
-    std::vector<std::shared_ptr<detail::TweenNode>> tweens_;
+    struct Listed {
+        std::shared_ptr<detail::TweenNode> node;
+        std::uint32_t listing;  // the node's turn this place is for
+        bool Current() const { return listing == node->listing; }
+    };
+    std::vector<Listed> tweens_;
     // Kills look only at the tweens made for their target and at the sequences, which
     // may hold one: a busy scene has many tweens and kills every second.
     std::unordered_multimap<const Object*, detail::TweenNode*> byTarget_;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/PropertyNode.h"
@@ -39,6 +40,34 @@ Tween LaunchProperty(Object* target, std::function<T()> get, std::function<void(
         what);
 }
 }  // namespace detail
+
+// Replays a kept property tween (Tween::Replay) towards a new end value, of the type
+// the tween was made for.
+template <class T>
+Tween& ReplayTowards(Tween& tween, std::type_identity_t<T> to) {
+    auto* node = dynamic_cast<detail::PropertyNode<T>*>(tween.Node().get());
+    if (!node) {
+        if (tween.IsValid()) Log::Error("A tween was replayed towards a value of another type");
+        return tween;
+    }
+    node->SetEnd(to);
+    return tween.Replay();
+}
+
+// For an animation played over and over: plays `tween` again if it is kept for
+// `target` (towards `to`, in the second form), else makes it with `make` and keeps it.
+template <class Make>
+Tween& ReplayOrMake(Tween& tween, const Object* target, Make&& make) {
+    if (tween.CanReplay(target)) return tween.Replay();
+    tween = make();
+    return tween.KeepForReplay();
+}
+template <class T, class Make>
+Tween& ReplayOrMake(Tween& tween, const Object* target, std::type_identity_t<T> to, Make&& make) {
+    if (tween.CanReplay(target)) return ReplayTowards<T>(tween, to);
+    tween = make();
+    return tween.KeepForReplay();
+}
 
 // Any value with a Lerp(T, T, float) (float, Vec2, Color, ...), through a getter and a
 // setter; `target` is the object whose life bounds the tween.

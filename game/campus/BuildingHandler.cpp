@@ -215,16 +215,22 @@ Routine BuildingHandler::EarningFloater() {
         Color color = x < 0 ? negativeColor : positiveColor;
         color.a = 1;
         floating.SetColor(color);
-        TweenFloat(&floating, [&floating] { return floating.GetColor().a; },
-                   [&floating](float a) {
-                       Color c = floating.GetColor();
-                       c.a = a;
-                       floating.SetColor(c);
-                   },
-                   0.2f, kFloatSeconds);
-        TweenValue<Vec2>(&rect, [&rect] { return rect.AnchoredPosition(); },
-                         [&rect](Vec2 p) { rect.SetAnchoredPosition(p); }, start + Vec2{0, kFloatRise}, kFloatSeconds)
-            .SetEase(Ease::OutQuad);
+        // Every second for every building: the last float's tweens are played again.
+        ReplayOrMake(floatFade_, &floating, [&floating] {
+            return TweenFloat(&floating, [&floating] { return floating.GetColor().a; },
+                              [&floating](float a) {
+                                  Color c = floating.GetColor();
+                                  c.a = a;
+                                  floating.SetColor(c);
+                              },
+                              0.2f, kFloatSeconds);
+        });
+        const Vec2 top = start + Vec2{0, kFloatRise};
+        ReplayOrMake<Vec2>(floatRise_, &rect, top, [&rect, top] {
+            return TweenValue<Vec2>(&rect, [&rect] { return rect.AnchoredPosition(); },
+                                    [&rect](Vec2 p) { rect.SetAnchoredPosition(p); }, top, kFloatSeconds)
+                .SetEase(Ease::OutQuad);
+        });
         co_await Wait(kFloatSeconds);
         // Read again: the income may have changed while the amount rose.
         DBRepo::SetCash(DBRepo::GetCash() + (buildingData->incomePerSec.empty() ? 0 : buildingData->incomePerSec[0]));

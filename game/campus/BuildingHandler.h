@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "game/campus/model/BuildingData.h"
 #include "game/interface/Style.h"
 #include "game/interface/TextMemo.h"
@@ -105,6 +106,8 @@ private:
 
     engine::RoutineHandle earningFloater_;
     TextMemo<float> earningShown_;
+    engine::Tween floatFade_;
+    engine::Tween floatRise_;
     engine::RoutineHandle buildTimer_;
     engine::Connection buyConnection_;
     engine::Connection addConnection_;

@@ -15,13 +15,16 @@ public:
     template <class Format>
     const std::string& Get(T value, Format&& format) {
         // Bits, not ==: 0 and -0 may be written differently.
-        if (!made_ || std::memcmp(&value, &value_, sizeof value) != 0) {
+        if (!Holds(value)) {
             text_ = format(value);
             value_ = value;
             made_ = true;
         }
         return text_;
     }
+
+    // Whether the text last made is the one for `value`.
+    bool Holds(T value) const { return made_ && std::memcmp(&value, &value_, sizeof value) == 0; }
 
 private:
     bool made_ = false;

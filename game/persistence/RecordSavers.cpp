@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/serial/Fields.h"
+#include "engine/serial/ListTextMemo.h"
+
+#include <type_traits>
 
 namespace game {
 
@@ -33,9 +36,24 @@ void RecordSaver<T, Key>::Text(std::string_view text) {
     Services::Prefs().SetString(kKey, text);
 }
 
+namespace {
+
+template <class T>
+struct IsSharedRecordList : std::false_type {};
+template <class E>
+struct IsSharedRecordList<std::vector<std::shared_ptr<E>>> : std::true_type {};
+
+}  // namespace
+
 template <class T, RecordKey Key>
 void RecordSaver<T, Key>::Save(const T& value) {
-    Services::Prefs().SetString(kKey, engine::ToJson(value));
+    if constexpr (IsSharedRecordList<T>::value) {
+        // The roster and the campus are saved far more often than they change.
+        static thread_local engine::ListTextMemo<typename T::value_type::element_type> memo;
+        Services::Prefs().SetString(kKey, memo.Text(value));
+    } else {
+        Services::Prefs().SetString(kKey, engine::ToJson(value));
+    }
 }
 
 template <class T, RecordKey Key>

@@ -71,12 +71,18 @@ void TeacherProfile::ProfileUpdate() {
 }
 
 void TeacherProfile::UpdateUI() {
+    // Every frame while the calendar waits: the labels (written only here) are touched
+    // only when their text changes.
     const float income = teacher->subjectStatdnQnAData ? teacher->subjectStatdnQnAData->incomePerSec : 0;
-    Require(ageText, "TeacherProfile.ageText").text =
-        ageShown_.Get(teacher->Info ? teacher->Info->age : 0, [](int age) { return std::to_string(age); });
-    const std::string& earning = earningShown_.Get(income, EarningText);
-    Require(earningText, "TeacherProfile.earningText").text = earning;
-    Require(floatingText, "TeacherProfile.floatingText").text = earning;
+    const int age = teacher->Info ? teacher->Info->age : 0;
+    if (!ageShown_.Holds(age))
+        Require(ageText, "TeacherProfile.ageText").text =
+            ageShown_.Get(age, [](int years) { return std::to_string(years); });
+    if (!earningShown_.Holds(income)) {
+        const std::string& earning = earningShown_.Get(income, EarningText);
+        Require(earningText, "TeacherProfile.earningText").text = earning;
+        Require(floatingText, "TeacherProfile.floatingText").text = earning;
+    }
     Require(sectionHeadBadge, "TeacherProfile.sectionHeadBadge")
         .SetActive(teacher->sectionHead != SectionHeadType::none);
 }
@@ -90,19 +96,25 @@ void TeacherProfile::FloatingTextUpdate() {
     floatingTextSequence = StartRoutine(PerSecondSequence());
 }
 
-void TeacherProfile::Float(WorldText& text, Color color, double seconds, bool hideAtEnd) {
+void TeacherProfile::Float(WorldText& text, FloatTweens& tweens, Color color) {
     SceneObject* object = &text.Owner();
     KillTweens(object);
     KillTweens(&text);
     object->SetPosition(Require(earningText, "TeacherProfile.earningText").Owner().Position());
     text.color = Opaque(color);
-    TweenPosition(object, object->Position() + Vec2{0, kFloatRise}, seconds).OnComplete([object, hideAtEnd] {
-        if (hideAtEnd) object->SetActive(false);
+    const Vec2 top = object->Position() + Vec2{0, kFloatRise};
+    const double seconds = tweens.seconds;
+    ReplayOrMake<Vec2>(tweens.rise, object, top, [&] {
+        return TweenPosition(object, top, seconds).OnComplete([object, hide = tweens.hideAtEnd] {
+            if (hide) object->SetActive(false);
+        });
     });
     // Fades in its last part, so the amount can be read while it rises.
-    TweenFloat(&text, [t = &text] { return t->color.a; }, [t = &text](float a) { t->color.a = a; }, 0.f,
-               seconds)
-        .SetEase(Ease::InQuad);
+    ReplayOrMake(tweens.fade, &text, [&] {
+        return TweenFloat(
+                   &text, [t = &text] { return t->color.a; }, [t = &text](float a) { t->color.a = a; }, 0.f, seconds)
+            .SetEase(Ease::InQuad);
+    });
 }
 
 Routine TeacherProfile::PerSecondSequence() {
@@ -113,8 +125,8 @@ Routine TeacherProfile::PerSecondSequence() {
         }
         // A record without stats (a damaged save) earns nothing but keeps its place.
         const float income = teacher->subjectStatdnQnAData ? teacher->subjectStatdnQnAData->incomePerSec : 0;
-        Float(Require(floatingText, "TeacherProfile.floatingText"), income < 0 ? negativeColor : positiveColor, 1,
-              false);
+        Float(Require(floatingText, "TeacherProfile.floatingText"), earningFloat_,
+              income < 0 ? negativeColor : positiveColor);
         co_await Wait(1);
         // Read again: a retirement may have given the record its successor's stats.
         const auto stats = teacher->subjectStatdnQnAData;
@@ -133,7 +145,7 @@ void TeacherProfile::FloatingSalaryText() {
         WorldText& text = Require(floatingSalaryText, "TeacherProfile.floatingSalaryText");
         text.text = SalaryText(salary);
         text.Owner().SetActive(true);
-        Float(text, negativeColor, 2, true);
+        Float(text, salaryFloat_, negativeColor);
         const double cash = DBRepo::GetCash();
         if (cash - salary > 0) DBRepo::SetCash(cash - salary);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/camera/ITappable.h"
 #include "game/content/CharacterAvatarAsset.h"
 #include "game/content/TeacherKind.h"
@@ -74,13 +75,22 @@ private:
     engine::Routine PerSecondSequence();
     engine::Routine HireSequence();
     void DeactivateEmoji();
-    void Float(engine::WorldText& text, engine::Color color, double seconds, bool hideAtEnd);
+    // How one floating amount rises and fades, and its tweens, played again at each float.
+    struct FloatTweens {
+        double seconds;
+        bool hideAtEnd;
+        engine::Tween rise;
+        engine::Tween fade;
+    };
+    void Float(engine::WorldText& text, FloatTweens& tweens, engine::Color color);
 
     engine::Connection ageConnection_;
     engine::Connection salaryConnection_;
     engine::InvokeHandle emojiClear_;
     TextMemo<int> ageShown_;
     TextMemo<float> earningShown_;
+    FloatTweens earningFloat_{1, false, {}, {}};
+    FloatTweens salaryFloat_{2, true, {}, {}};
 };
 
 }  // namespace game

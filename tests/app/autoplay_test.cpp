@@ -80,6 +80,25 @@ TEST(AutoplayTest, TheReportKeepsFirstsAndNamesEveryMilestone) {
     EXPECT_EQ(MilestoneNames().size(), 48u);
 }
 
+// The answer for a list is kept between looks: it must still follow each first reached,
+// whichever list it belongs to.
+TEST(AutoplayTest, WhetherAListOfFirstsIsReachedFollowsEachFirst) {
+    Report report;
+    const std::vector<std::string> chart = {"first_hire", "grade_2"};
+    const std::vector<std::string> areas = {"tab_map_unlocked"};
+    EXPECT_FALSE(report.ReachedAll(chart));
+    EXPECT_FALSE(report.ReachedAll(areas));
+    report.Reach("grade_2", 5);
+    EXPECT_FALSE(report.ReachedAll(chart));
+    report.Reach("tab_map_unlocked", 6);
+    EXPECT_FALSE(report.ReachedAll(chart));
+    EXPECT_TRUE(report.ReachedAll(areas));
+    report.Reach("first_hire", 7);
+    EXPECT_TRUE(report.ReachedAll(chart));
+    EXPECT_TRUE(report.ReachedAll(chart));
+    EXPECT_TRUE(report.ReachedAll(areas));
+}
+
 TEST(AutoplayTest, APopupStaysOpenAsLongAsItsWordsTakeToRead) {
     std::mt19937 random(5);
     ReadingModel reader;  // 230 words a minute

@@ -2,7 +2,9 @@
 // by path and the labels of the popup it reads must be what a fresh look would give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "apps/school/autoplay/SceneReader.h"
 #include "engine/core/Runtime.h"
@@ -41,6 +43,31 @@ TEST(SceneReaderTest, AHeldObjectIsFoundAnewOnceItLeavesItsPath) {
     runtime.Frame(0.01);
     EXPECT_EQ(Locate(runtime, "Game/Pill/Date"), fresh);
     EXPECT_EQ(Locate(runtime, "Game/Pill/Date"), runtime.Find("Game/Pill/Date"));
+}
+
+// Paths and their parts are asked in whatever texts the callers hold: one buffer
+// written over with another path of the same length is that other path.
+TEST(SceneReaderTest, APathIsTakenByItsTextNotWhereTheTextIs) {
+    engine::Runtime runtime;
+    SceneObject* game = runtime.CreateObject("Game");
+    SceneObject* left = game->CreateChild("Left");
+    SceneObject* right = game->CreateChild("Right");
+    SceneObject* l = left->CreateChild("A");
+    SceneObject* r = right->CreateChild("A");
+    char buffer[] = "Game/Left/A";
+    const std::string_view path(buffer);
+    ASSERT_EQ(Locate(runtime, path), l);
+    std::copy_n("Game/Righ/A", 11, buffer);
+    EXPECT_EQ(Locate(runtime, path), nullptr);
+    EXPECT_EQ(Locate(runtime, "Game/Right/A"), r);
+    std::copy_n("Game/Left/A", 11, buffer);
+    EXPECT_EQ(Locate(runtime, path), l);
+
+    char root[] = "Game/Left";
+    const std::string_view rootView(root);
+    EXPECT_EQ(PathUnder(rootView, "A"), "Game/Left/A");
+    std::copy_n("Game/Lift", 9, root);
+    EXPECT_EQ(PathUnder(rootView, "A"), "Game/Lift/A");
 }
 
 TEST(SceneReaderTest, APopupsLabelsAreReadAgainOnlyWhenTheyChange) {

@@ -209,6 +209,8 @@ bool VisitDue(engine::Runtime& runtime, double now) {
     const Memory& m = M();
     if (m.lastVisitAt < 0) return true;
     if (now - m.lastVisitAt >= kRevisitEvery) return true;
+    // With nothing left to buy the cash has nothing to tell.
+    if (m.prices.empty()) return false;
     const double cash = Cash(runtime);
     for (const auto& [name, price] : m.prices)
         if (price <= cash) return true;

@@ -1,5 +1,6 @@
 #include "apps/school/autoplay/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -34,9 +35,15 @@ std::vector<std::string> MilestoneNames() {
 void Report::Reach(const std::string& name, double time) { milestones.try_emplace(name, time); }
 
 bool Report::ReachedAll(const std::vector<std::string>& names) const {
-    for (const auto& name : names)
-        if (!milestones.count(name)) return false;
-    return true;
+    // Firsts are only ever added: while their count stands, so does the answer.
+    Answer* kept = nullptr;
+    for (Answer& a : answers_)
+        if (a.names == &names) kept = &a;
+    if (kept && kept->reached == milestones.size()) return kept->all;
+    const bool all = std::all_of(names.begin(), names.end(), [&](const std::string& name) { return milestones.count(name) > 0; });
+    if (!kept) kept = &answers_.emplace_back();
+    *kept = {&names, milestones.size(), all};
+    return all;
 }
 
 void Report::CountError(const std::string& line, double time) {

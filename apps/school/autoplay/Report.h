@@ -53,8 +53,18 @@ struct Report {
     // Sets the milestone the first time only.
     void Reach(const std::string& name, double time);
     // Whether every one of `names` is reached: a look that can only reach those is done.
+    // `names` is a list kept for the run: the answer is kept for it until another first
+    // is reached.
     bool ReachedAll(const std::vector<std::string>& names) const;
     void CountError(const std::string& line, double time);
+
+private:
+    struct Answer {
+        const std::vector<std::string>* names;
+        std::size_t reached;  // milestones when it was given
+        bool all;
+    };
+    mutable std::vector<Answer> answers_;
 };
 
 // The report as JSON: milestones not reached are null.

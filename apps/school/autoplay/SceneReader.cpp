@@ -1,7 +1,9 @@
 #include "apps/school/autoplay/SceneReader.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <typeinfo>
 #include <unordered_map>
@@ -22,18 +24,36 @@ using engine::SceneObject;
 
 namespace {
 
-// Whether `object` is what Find gives for `path` from `root`: each name on the way, and
-// nothing on it being destroyed.
-bool StillAt(const SceneObject& object, std::string_view path, const SceneObject& root) {
-    for (const SceneObject* o = &object;;) {
-        if (o->IsPendingDestroy()) return false;
+// A path's names, the last first: "a/b" gives b, a.
+std::vector<std::string_view> NamesBackwards(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (;;) {
         const auto slash = path.rfind('/');
-        if (o->Name() != path.substr(slash == std::string_view::npos ? 0 : slash + 1)) return false;
-        o = o->Parent();
-        if (slash == std::string_view::npos) return o == &root;
-        if (!o) return false;
+        names.push_back(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
+        if (slash == std::string_view::npos) return names;
         path = path.substr(0, slash);
     }
+}
+
+// Whether `object` is what Find gives for the path of `names` from `root`: each name on
+// the way, and nothing on it being destroyed.
+bool StillAt(const SceneObject& object, const std::vector<std::string_view>& names, const SceneObject& root) {
+    const SceneObject* o = &object;
+    for (std::size_t i = 0;;) {
+        if (o->IsPendingDestroy() || o->Name() != names[i]) return false;
+        o = o->Parent();
+        if (++i == names.size()) return o == &root;
+        if (!o) return false;
+    }
+}
+
+// Which of a few recent slots a pair of texts goes in, by where they are: the bot asks
+// with the same few constants every frame, and a slot's own texts are compared before
+// it is used, so a text that moved or changed only misses.
+std::size_t RecentSlot(const void* a, const void* b, std::size_t slots) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b) * kMix) * kMix;
+    return std::size_t(h >> 32) % slots;
 }
 
 // A joined path's two parts, looked up without making strings of them.
@@ -56,33 +76,49 @@ struct PathHash {
 }  // namespace
 
 SceneObject* Locate(engine::Runtime& runtime, std::string_view path) {
+    struct Held {
+        std::vector<std::string_view> names;  // of the map's own key
+        engine::Weak<SceneObject> object;
+    };
+    using Entry = std::pair<const std::string, Held>;
     static engine::Runtime* heldIn = nullptr;
-    static std::unordered_map<std::string, engine::Weak<SceneObject>, PathHash, std::equal_to<>> held;
+    static std::unordered_map<std::string, Held, PathHash, std::equal_to<>> held;
+    static std::array<Entry*, 32> recent{};
     if (heldIn != &runtime) {
         held.clear();
+        recent.fill(nullptr);
         heldIn = &runtime;
     }
-    auto it = held.find(path);
-    if (it != held.end())
-        if (SceneObject* o = it->second.Get(); o && StillAt(*o, path, runtime.SceneRoot())) return o;
+    Entry*& slot = recent[RecentSlot(path.data(), nullptr, recent.size())];
+    if (!slot || slot->first != path) {
+        auto it = held.find(path);
+        if (it == held.end()) {
+            it = held.emplace(std::string(path), Held{}).first;
+            it->second.names = NamesBackwards(it->first);
+        }
+        slot = &*it;
+    }
+    Held& h = slot->second;
+    if (SceneObject* o = h.object.Get(); o && StillAt(*o, h.names, runtime.SceneRoot())) return o;
     SceneObject* found = runtime.Find(path);
     // Only what the scene holds is kept: Find looks there before the objects kept across
     // loads, so one of those may be hidden later by a scene object of the same path.
-    engine::Weak<SceneObject> keep = found && StillAt(*found, path, runtime.SceneRoot()) ? found : nullptr;
-    if (it == held.end())
-        held.emplace(std::string(path), std::move(keep));
-    else
-        it->second = std::move(keep);
+    h.object = found && StillAt(*found, h.names, runtime.SceneRoot()) ? found : nullptr;
     return found;
 }
 
 const std::string& PathUnder(std::string_view root, std::string_view rest) {
-    static std::map<std::pair<std::string, std::string>, std::string, PartsLess> joined;
+    using Joined = std::map<std::pair<std::string, std::string>, std::string, PartsLess>;
+    static Joined joined;
+    static std::array<const Joined::value_type*, 32> recent{};
+    const Joined::value_type*& slot = recent[RecentSlot(root.data(), rest.data(), recent.size())];
+    if (slot && slot->first.first == root && slot->first.second == rest) return slot->second;
     const Parts key{root, rest};
     auto it = joined.find(key);
     if (it == joined.end())
         it = joined.emplace(std::pair{std::string(root), std::string(rest)}, std::string(root) + "/" + std::string(rest))
                  .first;
+    slot = &*it;
     return it->second;
 }
 
@@ -134,12 +170,16 @@ bool IsA(engine::UiBehaviour& graphic) {
 }
 
 // The first label or image (T) on `object`, as GetComponent gives it, told by its role
-// and class without a cast each time.
+// and class without a cast each time; the object's parts summary tells most objects,
+// which have no graphic, at once.
 template <class T>
 T* GraphicOn(const SceneObject& object) {
-    for (const auto& c : object.Components()) {
-        engine::UiBehaviour* ui = c->AsUiBehaviour();
-        if (!ui || ui->Role() != engine::UiRole::Graphic || ui->IsPendingDestroy()) continue;
+    const engine::UiParts& parts = engine::UiPartsOf(object);
+    if (!parts.Has(engine::UiRole::Graphic)) return nullptr;
+    for (const engine::UiParts::Part& part : parts.Parts()) {
+        if (part.rect || part.role != engine::UiRole::Graphic) continue;
+        engine::UiBehaviour* ui = part.ui();
+        if (ui->IsPendingDestroy()) continue;
         if (IsA<T>(*ui)) return static_cast<T*>(ui);
     }
     return nullptr;

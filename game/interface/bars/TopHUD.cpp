@@ -12,7 +12,6 @@
 #include "game/persistence/PrefsData.h"
 #include "game/shell/Finder.h"
 #include "game/shell/GameplayScreenHandler.h"
-#include "game/shell/Pop.h"
 #include "game/shell/Require.h"
 #include "game/shell/TutorialCalls.h"
 #include "game/shell/Utils.h"
@@ -74,19 +73,27 @@ void TopHUD::ShowRate(engine::Text& label, const std::string& text, float rate) 
 }
 
 void TopHUD::OnCoinUpdate() {
-    if (DBRepo::GetCash() < 0) DBRepo::SetCash(0);
-    const double shown = DBRepo::GetCash();
+    // A read changes nothing (a damaged amount is moved aside at once), so the amount
+    // is read again only after it was set.
+    double shown = DBRepo::GetCash();
+    if (shown < 0) {
+        DBRepo::SetCash(0);
+        shown = DBRepo::GetCash();
+    }
     Require(coinText, "TopHUD.coinText").SetText(coinShown_.Get(shown, Utils::FormatNumberWithSuffix));
     const float rate = (Roster() ? Roster()->PerSecCashCalculation() : 0) + CampusRate();
     ShowRate(Require(perSecCoinText, "TopHUD.perSecCoinText"), coinRateShown_.Get(rate, CashRateText), rate);
-    Pop(coinText->Owner());
+    coinPop_.Play(coinText->Owner());
     // The counter shows the amount before this credit; the next event shows it.
     DBRepo::SetCash(shown + rate);
 }
 
 void TopHUD::OnEnrollUpdate() {
-    if (DBRepo::GetEnroll() < 0) DBRepo::SetEnroll(0);
-    const double stored = DBRepo::GetEnroll();
+    double stored = DBRepo::GetEnroll();
+    if (stored < 0) {
+        DBRepo::SetEnroll(0);
+        stored = DBRepo::GetEnroll();
+    }
     Require(enrollText, "TopHUD.enrollText").SetText(enrollShown_.Get(stored, Utils::FormatNumberWithSuffix));
     const float rate = Roster() ? Roster()->PerSecEnrollCalculation() : 0;
     ShowRate(Require(perSecEnrollText, "TopHUD.perSecEnrollText"), enrollRateShown_.Get(rate, EnrollRateText), rate);
@@ -101,7 +108,7 @@ void TopHUD::OnEnrollUpdate() {
             tutorial_calls::ShowSectionTutorial.Raise();
         }
     }
-    Pop(enrollText->Owner());
+    enrollPop_.Play(enrollText->Owner());
 }
 
 bool TopHUD::LessonsMayStart() const {
@@ -113,7 +120,7 @@ void TopHUD::OnPrestigeUpdate() {
     const int heads = Roster() ? Roster()->PerstigeCalculation() : 0;
     const int shown = ShownPrestige(DBRepo::GetPrestige(), heads);
     Require(prestigeText, "TopHUD.prestigeText").SetText(prestigeShown_.Get(shown, [](int n) { return Utils::FormatNumberWithSuffix(n); }));
-    Pop(prestigeText->Owner());
+    prestigePop_.Play(prestigeText->Owner());
 }
 
 void TopHUD::ShowSettingsPopup() {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "game/interface/Style.h"
 #include "game/interface/TextMemo.h"
+#include "game/shell/Pop.h"
 #include "game/shell/SceneReferences.h"
 
 namespace engine {
@@ -81,6 +82,9 @@ private:
     TextMemo<double> enrollShown_;
     TextMemo<float> enrollRateShown_;
     TextMemo<int> prestigeShown_;
+    Pop coinPop_;
+    Pop enrollPop_;
+    Pop prestigePop_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // walk of every behaviour would.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -55,6 +56,15 @@ Routine StartOn(Behaviour* target, std::string id) {
     target->StartRoutine(TwoSteps(id));
 }
 
+// Runs `act` in its Update of the given frames.
+class Switcher : public Behaviour {
+public:
+    std::function<void(std::int64_t)> act;
+
+protected:
+    void Update() override { act(Time::frameCount); }
+};
+
 class FrameListsTest : public ::testing::Test {
 protected:
     void SetUp() override { gCalls.clear(); }
@@ -107,6 +117,35 @@ TEST_F(FrameListsTest, DestroyedBehavioursLeaveTheOthersInOrder) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update@3", "c.Update@3", "e.Update@3",
                                                 "a.Update@4", "c.Update@4", "e.Update@4",
                                                 "call@4"}));
+}
+
+// Behaviours put away (their object hidden, or disabled) and brought back are visited
+// again, in the same phase when they come back ahead of its walk, else the next frame
+// (also when the walk found them away that very frame); one hidden from the start, once
+// it has started.
+TEST_F(FrameListsTest, BehavioursPutAwayAndBroughtBackAreVisitedAsAWholeWalkWould) {
+    auto& behind = Make<Updater>("behind");
+    behind.Owner().AddComponent<LateOnly>();
+    auto& again = Make<Updater>("again");
+    auto& switcher = Make<Switcher>();
+    auto& ahead = Make<Updater>("ahead");
+    auto& disabled = Make<Updater>("disabled");
+    auto& fresh = Make<Updater>("fresh");
+    fresh.Owner().SetActive(false);
+    switcher.act = [&](std::int64_t frame) {
+        if (frame == 1 || frame == 3) {
+            behind.Owner().SetActive(frame == 3);
+            ahead.Owner().SetActive(frame == 3);
+            disabled.SetEnabled(frame == 3);
+        }
+        if (frame == 3) fresh.Owner().SetActive(true);
+        if (frame == 1 || frame == 2) again.Owner().SetActive(frame == 2);
+    };
+    app.Step(4);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"behind.Update@1", "again.Update@1", "again.Update@3",
+                                                "ahead.Update@3", "disabled.Update@3", "late@3",
+                                                "behind.Update@4", "again.Update@4", "ahead.Update@4",
+                                                "disabled.Update@4", "fresh.Update@4", "late@4"}));
 }
 
 }  // namespace

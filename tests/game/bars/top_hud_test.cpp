@@ -7,6 +7,8 @@
 #include "engine/platform/Services.h"
 #include "game/interface/Style.h"
 #include "game/interface/TestPopup.h"
+#include "game/persistence/DBRepo.h"
+#include "game/persistence/PrefsData.h"
 #include "game/shell/GameplayScreenHandler.h"
 #include "game/shell/TutorialCalls.h"
 
@@ -37,6 +39,24 @@ TEST_F(TopHudTest, ACashEventShowsTheAmountBeforeItsCreditThenCreditsTheWholeRat
     EXPECT_GT(Top().coinText->Owner().LocalScale().x, 1.05f);
     app->Advance(0.5);
     EXPECT_FLOAT_EQ(Top().coinText->Owner().LocalScale().x, 1);
+}
+
+TEST_F(TopHudTest, ADamagedAmountIsMovedAsideOnceShownAsZeroAndCreditedFromZero) {
+    SetRates({2}, {3});
+    auto& prefs = engine::Services::Prefs();
+    log.Clear();
+    prefs.SetString(PrefsData::_CASH.Key(), "lots");
+    prefs.SetString(PrefsData::ENROLL.Key(), "many");
+    GameplayScreenHandler::OnCashUpdate.Raise();
+    GameplayScreenHandler::OnEnrollUpdate.Raise();
+    EXPECT_EQ(Top().coinText->GetText(), "0");
+    EXPECT_EQ(Top().enrollText->GetText(), "0");
+    EXPECT_DOUBLE_EQ(DBRepo::GetCash(), 2);
+    for (const auto& key : {PrefsData::_CASH.Key(), PrefsData::ENROLL.Key()}) {
+        EXPECT_TRUE(prefs.HasKey(std::string(key) + ".damaged.1")) << key;
+        EXPECT_FALSE(prefs.HasKey(std::string(key) + ".damaged.2")) << key;
+    }
+    EXPECT_EQ(log.Count("could not be read"), 2);
 }
 
 TEST_F(TopHudTest, ADisabledBarNeitherShowsNorCredits) {

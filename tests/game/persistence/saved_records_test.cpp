@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/ScopedServices.h"
 #include "engine/serial/Fields.h"
@@ -115,6 +117,77 @@ TEST_F(SavedRecordsTest, BuildingListRoundTrips) {
     EXPECT_EQ(engine::ToJson(*back), engine::ToJson(BuildingList{b}));
     EXPECT_NE(store.GetString("BUILDING_DATA_LIST").find(R"("incomePerSec":[1.5,2.0,4.0])"),
               std::string::npos);
+}
+
+// The savers write only the records that changed since the last save: after every
+// kind of change the game makes, in place, at any depth, the stored text must still be
+// the writer's text of the whole list.
+TEST_F(SavedRecordsTest, EachSaveStoresTheWholeListAsItIsNowWhateverChanged) {
+    TeacherList roster = {MakeTeacher("Grace", true), MakeTeacher("Ada", false),
+                          MakeTeacher("Bo", false)};
+    // Teachers take their events from the catalogue: one event shared by two of them.
+    roster[2]->subjectStatdnQnAData->QnAList[0] = roster[1]->subjectStatdnQnAData->QnAList[0];
+    auto campus = std::make_shared<BuildingData>();
+    campus->builder = MakeTeacher("Cy", false);
+    campus->buildingHead = {MakeTeacher("Di", false)};
+    campus->buildingQnAData = std::make_shared<BuildingQnAData>();
+    campus->buildingQnAData->QnAList = {std::make_shared<BuildingQnA>()};
+    campus->incomePerSec = {1, 2};
+    BuildingList buildings = {campus, std::make_shared<BuildingData>()};
+
+    auto stats = [&](int i) -> SubjectStatsNQnAData& { return *roster[i]->subjectStatdnQnAData; };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a teacher's number", [&] { roster[1]->perstige += 3; }},
+        {"a teacher's enum", [&] { roster[2]->buildingHead = BuildingType::library; }},
+        {"a name", [&] { roster[1]->Info->name = "Ada Byron"; }},
+        {"a name cleared", [&] { roster[1]->Info->name.reset(); }},
+        {"a stat", [&] { stats(1).iQ += 0.25f; }},
+        {"a stat to negative zero", [&] { stats(2).skill = -0.0f; }},
+        {"the next event", [&] { stats(0).curruntQnAIndex++; }},
+        {"an event's flag", [&] { stats(0).QnAList[1]->isFollowUpQna = true; }},
+        {"an outcome's number", [&] { stats(0).QnAList[0]->resultsNrewards[1]->cashTotalImpact = 7; }},
+        {"an outcome's rate", [&] { stats(1).QnAList[1]->resultsNrewards[0]->enrollPerSec = 0.1f; }},
+        {"an outcome's text", [&] { stats(2).QnAList[1]->resultsNrewards[0]->result += "!"; }},
+        {"an answer", [&] { stats(1).QnAList[1]->answers[1] = "Maybe"; }},
+        {"an event shared by two teachers", [&] { stats(1).QnAList[0]->title = "Shared"; }},
+        {"an event added", [&] { stats(1).QnAList.push_back(MakeEvent(3)); }},
+        {"events reordered", [&] { std::swap(stats(1).QnAList[0], stats(1).QnAList[2]); }},
+        {"an event removed", [&] { stats(1).QnAList.pop_back(); }},
+        {"an outcome made null", [&] { stats(0).QnAList[0]->resultsNrewards[0] = nullptr; }},
+        {"hire events filled", [&] { stats(2).HireQnAList = {MakeEvent(9)}; }},
+        {"stats replaced by an equal copy",
+         [&] { roster[1]->subjectStatdnQnAData = std::make_shared<SubjectStatsNQnAData>(stats(1)); }},
+        {"the copy's event changed", [&] { stats(1).QnAList[0]->question = "Why?"; }},
+        {"a place in the school", [&] { roster[2]->teacherParentRefrenc->gradeLevel = "Grade 2"; }},
+        {"the principal's grades", [&] { roster[0]->schoolLevel[0]->grades.push_back("Grade 2"); }},
+        {"stats made null", [&] { roster[2]->subjectStatdnQnAData = nullptr; }},
+        {"a teacher hired", [&] { roster.push_back(MakeTeacher("Ed", false)); }},
+        {"teachers reordered", [&] { std::swap(roster[1], roster[3]); }},
+        {"a teacher let go", [&] { roster.erase(roster.begin() + 1); }},
+        {"a building bought", [&] { campus->isBought = true; }},
+        {"a building's timer", [&] { campus->buildTimer = 12.5f; }},
+        {"a builder's stat", [&] { campus->builder->subjectStatdnQnAData->persona = 3; }},
+        {"a building head's event", [&] { campus->buildingHead[0]->subjectStatdnQnAData->QnAList.clear(); }},
+        {"a building event", [&] { campus->buildingQnAData->QnAList[0]->answers = {"Build it"}; }},
+        {"a building's income", [&] { campus->incomePerSec[1] = 2.5f; }},
+        {"a building added", [&] { buildings.push_back(std::make_shared<BuildingData>()); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        DBRepo::SaveCharacterListData(roster);
+        DBRepo::SaveBuildingListData(buildings);
+        ASSERT_EQ(store.GetString("CHARACTER_DATA_LIST"), engine::ToJson(roster)) << change.what;
+        ASSERT_EQ(store.GetString("BUILDING_DATA_LIST"), engine::ToJson(buildings)) << change.what;
+    }
+    // A text put there by anything else is replaced at the next save, changed or not.
+    store.SetString("CHARACTER_DATA_LIST", "[]");
+    DBRepo::SaveCharacterListData(roster);
+    EXPECT_EQ(store.GetString("CHARACTER_DATA_LIST"), engine::ToJson(roster));
 }
 
 TEST_F(SavedRecordsTest, AbsentOrNullReadsAsNothingStored) {

@@ -377,6 +377,39 @@ TEST_F(SchoolTest, IncomeIsCreditedOncePerSecondOnlyWhileTheCalendarRunsAndTheSc
     }
 }
 
+TEST_F(SchoolTest, EverySecondsFloatingAmountRisesAndFadesAlongTheSamePath) {
+    // The first float is made, the later ones play the same tweens again: every one
+    // must rise from the earning label and fade frame for frame alike.
+    StartNewSchool();
+    OnlyFigureEarns(1, 2.5f, 1, 0);
+    calendar_state::isPaused = false;
+    engine::WorldText& floating = *Figure(1)->floatingText;
+    const engine::SceneObject& label = Figure(1)->earningText->Owner();
+    std::vector<std::vector<std::pair<float, float>>> floats;  // (rise, alpha) per frame
+    for (int frame = 0; frame < 450; ++frame) {
+        app->Step();
+        const float rise = floating.Owner().Position().y - label.Position().y;
+        if (floating.color.a == 1 && rise == 0) floats.emplace_back();
+        if (!floats.empty()) floats.back().emplace_back(rise, floating.color.a);
+    }
+    ASSERT_GE(floats.size(), 4u);
+    for (std::size_t k = 0; k + 1 < floats.size(); ++k) {
+        const auto& a = floats[k];
+        const auto& b = floats[k + 1];
+        // A whole second each, but the last frames go to the next float.
+        ASSERT_GE(a.size(), 90u) << k;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            ASSERT_EQ(a[i], b[i]) << "float " << k << " frame " << i;
+            if (i > 0) {
+                ASSERT_TRUE(a[i].first >= a[i - 1].first && a[i].second <= a[i - 1].second) << i;
+            }
+        }
+    }
+    const auto& first = floats[0];
+    EXPECT_NEAR(first.back().first, TeacherProfile::kFloatRise, 0.1f);
+    EXPECT_LT(first.back().second, 0.05f);
+}
+
 TEST_F(SchoolTest, SalaryIsPaidAtAMonthsEndOnlyWhenRunningShownAndAffordable) {
     StartNewSchool();
     OnlyFigureEarns(1, 0, 0, 150);
