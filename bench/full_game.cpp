@@ -2,6 +2,8 @@
 // and built; see support/GrownGame.h) opened from its save on the real scene, on the
 // game's 540 x 960 screen:
 //   BM_FullGameUpdate: one frame of the runtime (every behaviour, routine and tween);
+//   BM_FullGameLayout: the frame's layout tick alone, every rectangle laid out again
+//                      (as a new frame does) but nothing else of the frame;
 //   BM_FullGameDraw:   the frame's draw list collected from the scene and drawn by the
 //                      software renderer into the window, the game stepped between two
 //                      draws (untimed) so that its changing labels are drawn again;
@@ -19,6 +21,8 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/ui/DrawCollector.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/campus/MapManager.h"
 #include "game/persistence/DBRepo.h"
 #include "game/shell/Finder.h"
@@ -65,6 +69,18 @@ void BM_FullGameUpdate(benchmark::State& state) {
     Describe(state);
 }
 BENCHMARK(BM_FullGameUpdate)->ArgName("map")->Arg(kSchool)->Arg(kMap)->Unit(benchmark::kMicrosecond);
+
+void BM_FullGameLayout(benchmark::State& state) {
+    Show(state);
+    Game().Step();
+    engine::UiSystem& ui = Game().App().GetRuntime().System<engine::UiSystem>();
+    for (auto _ : state) {
+        engine::RectTransform::MarkLayoutDirty();
+        ui.Tick(0);
+    }
+    Describe(state);
+}
+BENCHMARK(BM_FullGameLayout)->ArgName("map")->Arg(kSchool)->Arg(kMap)->Unit(benchmark::kMicrosecond);
 
 void BM_FullGameDraw(benchmark::State& state) {
     SoftwareWindow& window = Window();

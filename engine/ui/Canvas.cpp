@@ -67,8 +67,20 @@ Canvas& Canvas::RootCanvas() {
 }
 
 float Canvas::ScaleFactor() const {
-    auto* scaler = Owner().GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Scaler();
     return scaler && scaler->Enabled() ? scaler->ScaleFactor() : 1.f;
+}
+
+const CanvasScaler* Canvas::Scaler() const {
+    // Asked for by every layout of the canvas: looked up again only when the components
+    // change or the one found is going. Those before it were going already, and going
+    // is for good, so none of them can count again.
+    const std::uint64_t stamp = Owner().ComponentsStamp();
+    if (stamp != scalerStamp_ || (scaler_ && scaler_->IsPendingDestroy())) {
+        scaler_ = Owner().GetComponent<CanvasScaler>();
+        scalerStamp_ = stamp;
+    }
+    return scaler_;
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 reference) {

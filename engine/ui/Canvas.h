@@ -5,6 +5,7 @@
 // groups its subtree; with override sorting it is sorted on its own layer and order,
 // above or below the canvas it sits in. A canvas takes touches only with a
 // GraphicRaycaster on its object.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,8 @@
 namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+class CanvasScaler;
 
 class Canvas : public UiBehaviour {
 public:
@@ -47,11 +50,16 @@ protected:
     void OnDisable() override;
 
 private:
+    const CanvasScaler* Scaler() const;
+
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     std::string layerName_ = "Default";
     int layerValue_ = 0;
     int order_ = 0;
     bool overrideSorting_ = false;
+    // The scaler on the object as last looked up, and the components it was found among.
+    mutable const CanvasScaler* scaler_ = nullptr;
+    mutable std::uint64_t scalerStamp_ = 0;
 };
 
 // Scales a screen-space root canvas with the screen: the reference resolution fits the

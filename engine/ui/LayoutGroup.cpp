@@ -74,27 +74,29 @@ float VerticalLayoutGroup::ChildHeight(RectTransform& child) const {
 }
 
 float VerticalLayoutGroup::PreferredHeight() const {
+    return PreferredHeightOf(LayoutChildren());
+}
+
+float VerticalLayoutGroup::PreferredHeightOf(const std::vector<RectTransform*>& children) const {
     float total = padding_.top + padding_.bottom;
-    int n = 0;
-    for (RectTransform* rt : LayoutChildren()) {
-        total += ChildHeight(*rt);
-        ++n;
-    }
-    if (n > 1) total += spacing_ * float(n - 1);
+    for (RectTransform* rt : children) total += ChildHeight(*rt);
+    if (children.size() > 1) total += spacing_ * float(children.size() - 1);
     return total;
 }
 
 void VerticalLayoutGroup::ComputePlacements() {
     placements_.clear();
+    nextPlacement_ = 0;
     Rect box = RectTransform::Of(Owner()).LocalRect();
     float innerWidth = box.width - padding_.left - padding_.right;
     float innerHeight = box.height - padding_.top - padding_.bottom;
     int index = int(alignment_);
     float hStep = float(index % 3) * 0.5f;
     float vStep = float(index / 3) * 0.5f;
-    float stack = PreferredHeight() - padding_.top - padding_.bottom;
+    const std::vector<RectTransform*> children = LayoutChildren();
+    float stack = PreferredHeightOf(children) - padding_.top - padding_.bottom;
     float y = box.y + box.height - padding_.top - Align(innerHeight, stack, vStep);
-    for (RectTransform* rt : LayoutChildren()) {
+    for (RectTransform* rt : children) {
         Vec2 size{controlWidth_ ? innerWidth : rt->SizeDelta().x, ChildHeight(*rt)};
         float x = box.x + padding_.left + Align(innerWidth, size.x, hStep);
         placements_.push_back({rt, {x, y}, size});
@@ -104,14 +106,20 @@ void VerticalLayoutGroup::ComputePlacements() {
     stampChanges_ = RectTransform::LayoutChanges();
 }
 
-void VerticalLayoutGroup::Place(RectTransform& child) {
+const VerticalLayoutGroup::Placement* VerticalLayoutGroup::PlaceOf(const RectTransform& child) {
     if (stampFrame_ != Time::frameCount || stampChanges_ != RectTransform::LayoutChanges())
         ComputePlacements();
-    for (auto& p : placements_)
-        if (p.child == &child) {
-            child.DriveFromGroup(p.topLeft, p.size);
-            return;
+    // The layout asks for the children in their order: the search starts after the last
+    // one found and wraps round.
+    const std::size_t n = placements_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t i = (nextPlacement_ + k) % n;
+        if (placements_[i].child == &child) {
+            nextPlacement_ = i + 1;
+            return &placements_[i];
         }
+    }
+    return nullptr;
 }
 
 void ContentSizeFitter::SetFitVertical(bool on) {

@@ -69,22 +69,25 @@ public:
 
 private:
     friend class RectTransform;
-    // Drives the child's anchors, position and size to its place in the stack.
-    void Place(RectTransform& child);
-    float ChildHeight(RectTransform& child) const;
-    void ComputePlacements();
-
     struct Placement {
         RectTransform* child;
         Vec2 topLeft;
         Vec2 size;
     };
+    // The child's place in the stack (in the group's local units), or null when it is
+    // not stacked.
+    const Placement* PlaceOf(const RectTransform& child);
+    float ChildHeight(RectTransform& child) const;
+    float PreferredHeightOf(const std::vector<RectTransform*>& children) const;
+    void ComputePlacements();
+
     Padding padding_;
     float spacing_ = 0;
     ChildAlignment alignment_ = ChildAlignment::UpperLeft;
     bool controlWidth_ = false;
     bool controlHeight_ = false;
     std::vector<Placement> placements_;
+    std::size_t nextPlacement_ = 0;  // where the next child's search starts
     std::int64_t stampFrame_ = -1;
     std::uint64_t stampChanges_ = 0;
 };

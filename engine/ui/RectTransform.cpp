@@ -21,8 +21,8 @@ Rect FromCorners(Vec2 a, Vec2 b) {
 
 // As GetComponent<RectTransform>, from the UI's summary of the components.
 RectTransform* RectOn(const SceneObject& o) {
-    for (const UiParts::Part& p : UiPartsOf(o).parts)
-        if (!p.ui && !p.component->IsPendingDestroy())
+    for (const UiParts::Part& p : UiPartsOf(o).Parts())
+        if (p.rect && !p.component->IsPendingDestroy())
             return static_cast<RectTransform*>(p.component);
     return nullptr;
 }
@@ -112,7 +112,7 @@ bool RectTransform::Fresh() const {
            stampScreen_ == Vec2{float(Screen::width), float(Screen::height)};
 }
 
-void RectTransform::Sync() {
+bool RectTransform::Current() {
     SceneObject& o = Owner();
     if (drivesPosition_ && o.LocalPosition() != written_) {
         // Moved by a tween or by code through the scene transform: that is the new place.
@@ -120,19 +120,48 @@ void RectTransform::Sync() {
         written_ = o.LocalPosition();
         ++gLayoutChanges;
     }
-    if (Fresh()) return;
-    RectTransform* parent = ParentRect(o);
-    if (parent) parent->Sync();
-    Compute(parent);
+    return Fresh();
+}
+
+void RectTransform::Stamp() {
     stampFrame_ = Time::frameCount;
     stampChanges_ = gLayoutChanges;
     stampScreen_ = {float(Screen::width), float(Screen::height)};
 }
 
-void RectTransform::Compute(RectTransform* parentRect) {
+void RectTransform::Sync(CanvasPlace place) {
+    if (Current()) return;
     SceneObject& o = Owner();
-    Canvas* canvas = EnabledOn<Canvas>(o);
-    if (canvas && canvas->IsRootCanvas() && canvas->Mode() == RenderMode::ScreenSpaceOverlay) {
+    RectTransform* parent = ParentRect(o);
+    if (parent) parent->Sync();
+    LayoutInputs in;
+    in.canvas = EnabledOn<Canvas>(o);
+    in.canvasPlace = place;
+    if (parent) {
+        in.parentGroup = EnabledOn<VerticalLayoutGroup>(*o.Parent());
+        in.fitter = EnabledOn<ContentSizeFitter>(o);
+        if (in.fitter) in.group = EnabledOn<VerticalLayoutGroup>(o);
+    }
+    Compute(parent, in);
+    Stamp();
+}
+
+void RectTransform::SyncInWalk(RectTransform* parentRect, const LayoutInputs& inputs) {
+    if (Current()) return;
+    // The parent took over its own outside move on the way down, and nothing since
+    // moves it: only a change counted since calls for its layout again.
+    if (parentRect && !parentRect->Fresh()) parentRect->Sync();
+    Compute(parentRect, inputs);
+    Stamp();
+}
+
+void RectTransform::Compute(RectTransform* parentRect, const LayoutInputs& in) {
+    SceneObject& o = Owner();
+    Canvas* canvas = in.canvas;
+    const bool rootCanvas =
+        canvas && (in.canvasPlace == CanvasPlace::Unknown ? canvas->IsRootCanvas()
+                                                          : in.canvasPlace == CanvasPlace::Root);
+    if (rootCanvas && canvas->Mode() == RenderMode::ScreenSpaceOverlay) {
         // The whole screen in reference units, centred, scaled to pixels.
         float scale = canvas->ScaleFactor();
         Vec2 size{float(Screen::width) / scale, float(Screen::height) / scale};
@@ -147,24 +176,25 @@ void RectTransform::Compute(RectTransform* parentRect) {
         drivesPosition_ = false;
         return;
     }
-    RectTransform* parent = (canvas && canvas->IsRootCanvas()) ? nullptr : parentRect;
+    RectTransform* parent = rootCanvas ? nullptr : parentRect;
     if (!parent) {
         // A free root (a world-space canvas): its size is its own, its place the game's.
         rect_ = {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
         drivesPosition_ = false;
         return;
     }
-    if (auto* group = EnabledOn<VerticalLayoutGroup>(*o.Parent())) group->Place(*this);
+    if (in.parentGroup)
+        if (const auto* at = in.parentGroup->PlaceOf(*this))
+            DriveFromGroup(parent->rect_, at->topLeft, at->size);
     Rect p = parent->rect_;
     Vec2 pSize{p.width, p.height};
     Vec2 lo = p.Min() + anchorMin_.Scaled(pSize);
     Vec2 hi = p.Min() + anchorMax_.Scaled(pSize);
     Vec2 size = hi - lo + sizeDelta_;
-    if (auto* fitter = EnabledOn<ContentSizeFitter>(o); fitter && fitter->FitVertical())
-        if (auto* group = EnabledOn<VerticalLayoutGroup>(o)) {
-            size.y = group->PreferredHeight();
-            sizeDelta_.y = size.y - (hi.y - lo.y);
-        }
+    if (in.fitter && in.fitter->FitVertical() && in.group) {
+        size.y = in.group->PreferredHeight();
+        sizeDelta_.y = size.y - (hi.y - lo.y);
+    }
     Vec2 local = lo + (hi - lo).Scaled(pivot_) + anchoredPosition_;
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     o.SetLocalPosition(local);
@@ -172,9 +202,7 @@ void RectTransform::Compute(RectTransform* parentRect) {
     drivesPosition_ = true;
 }
 
-void RectTransform::DriveFromGroup(Vec2 topLeft, Vec2 size) {
-    RectTransform* parent = ParentRect(Owner());
-    Rect p = parent ? parent->rect_ : Rect{};
+void RectTransform::DriveFromGroup(const Rect& p, Vec2 topLeft, Vec2 size) {
     anchorMin_ = anchorMax_ = {0, 1};
     sizeDelta_ = size;
     Vec2 pivotPoint{topLeft.x + pivot_.x * size.x, topLeft.y - (1 - pivot_.y) * size.y};

@@ -16,6 +16,8 @@
 namespace engine {
 
 class Canvas;
+class ContentSizeFitter;
+class VerticalLayoutGroup;
 
 class RectTransform : public Component {
 public:
@@ -60,14 +62,32 @@ public:
 private:
     friend class VerticalLayoutGroup;
     friend class UiWalk;
-    void Sync();
+    // Whether a canvas on the object is a root (no shown canvas above it), when known.
+    enum class CanvasPlace { Unknown, Root, Nested };
+    // What the layout of an object reads from its own components and its parent's: each
+    // the first of its kind there, when enabled.
+    struct LayoutInputs {
+        Canvas* canvas = nullptr;
+        CanvasPlace canvasPlace = CanvasPlace::Unknown;  // of `canvas`
+        VerticalLayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        VerticalLayoutGroup* parentGroup = nullptr;
+    };
+    void Sync(CanvasPlace place = CanvasPlace::Unknown);
+    // Sync for a walk down the tree, which has found the parent's rectangle (synced on
+    // its way down) and the inputs itself; the same result as Sync.
+    void SyncInWalk(RectTransform* parentRect, const LayoutInputs& inputs);
+    // Takes over an outside move; true when the rectangle needs no new layout.
+    bool Current();
+    void Stamp();
     template <class F>
     void Change(F&& set);
-    // `parentRect` is the parent's rectangle, as Sync found it.
-    void Compute(RectTransform* parentRect);
+    // `parentRect` is the parent's rectangle, already synced.
+    void Compute(RectTransform* parentRect, const LayoutInputs& inputs);
     bool Fresh() const;
-    // Set by a layout group that drives this child; no change is counted.
-    void DriveFromGroup(Vec2 topLeft, Vec2 size);
+    // Set by a layout group that drives this child to a place in `parentRect`; no
+    // change is counted.
+    void DriveFromGroup(const Rect& parentRect, Vec2 topLeft, Vec2 size);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -1,6 +1,9 @@
 #pragma once
 // Base of the UI components the frame walk and the layout look at, so they can sort a
 // component into its role without a cast.
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,16 +21,28 @@ public:
 
 // The components of an object the UI looks at (its rectangles and UI behaviours), in
 // their order, each told apart once: the layout and the frame walk look at every UI
-// object every frame, and most of an object's components are none of these.
+// object every frame, and most of an object's components are none of these. The few
+// an object has are kept in the summary itself, read with it in one look.
 struct UiParts final : SceneObject::ComponentSummary {
     struct Part {
         Component* component;
-        UiBehaviour* ui;  // null for a rectangle
         UiRole role;
+        bool rect;  // a rectangle, not a UI behaviour
+        UiBehaviour* ui() const { return rect ? nullptr : static_cast<UiBehaviour*>(component); }
     };
-    std::vector<Part> parts;
+    std::span<const Part> Parts() const {
+        return {count_ <= kKept ? kept_.data() : more_.data(), count_};
+    }
     unsigned roles = 0;  // a bit for each role among the UI behaviours
     bool Has(UiRole role) const { return roles >> unsigned(role) & 1; }
+    void Clear();
+    void Add(const Part& part);
+
+private:
+    static constexpr std::size_t kKept = 3;
+    std::uint32_t count_ = 0;
+    std::array<Part, kKept> kept_{};
+    std::vector<Part> more_;  // all of them, when there are more than kKept
 };
 
 const UiParts& RebuildUiParts(const SceneObject& object);
@@ -44,8 +59,9 @@ template <class T>
 T* UiComponentOn(const SceneObject& object) {
     const UiParts& found = UiPartsOf(object);
     if (!found.Has(T::kRole)) return nullptr;
-    for (const UiParts::Part& p : found.parts)
-        if (p.ui && p.role == T::kRole && !p.ui->IsPendingDestroy()) return static_cast<T*>(p.ui);
+    for (const UiParts::Part& p : found.Parts())
+        if (!p.rect && p.role == T::kRole && !p.component->IsPendingDestroy())
+            return static_cast<T*>(p.ui());
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/CameraMap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,16 +22,22 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// A world-space canvas under an object scaled to nothing (a hidden map) shows nothing
-// and takes no touch: it is left out before the roots are sorted and walked, so a
-// hidden part of the world costs the frame nothing. (Its layout is made again when it
-// shows, as it is read only through the layout's own sync.)
-bool HiddenInWorld(const Canvas& canvas) {
-    if (canvas.Mode() != RenderMode::WorldSpace) return false;
-    const SceneObject* parent = canvas.Owner().Parent();
-    if (!parent) return false;
-    Vec2 scale = parent->WorldScale();
-    return scale.x == 0 || scale.y == 0;
+// Whether a registered canvas is walked as a root this frame: shown, with no shown
+// canvas above it. A world-space canvas under an object scaled to nothing (a hidden map)
+// shows nothing and takes no touch: it is left out before the roots are sorted and
+// walked, so a hidden part of the world costs the frame nothing. (Its layout is made
+// again when it shows, as it is read only through the layout's own sync.) One climb
+// over the ancestors answers both.
+bool ShownRoot(const Canvas& canvas) {
+    if (!canvas.IsActiveAndEnabled()) return false;
+    const bool world = canvas.Mode() == RenderMode::WorldSpace;
+    Vec2 scale = Vec2::One();
+    for (const SceneObject* o = canvas.Owner().Parent(); o; o = o->Parent()) {
+        if (auto* above = UiComponentOn<Canvas>(*o); above && above->IsActiveAndEnabled())
+            return false;
+        if (world) scale = scale.Scaled(o->LocalScale());
+    }
+    return scale.x != 0 && scale.y != 0;
 }
 
 bool Hits(const Rect& r, Vec2 p) {
@@ -80,14 +88,14 @@ public:
         State s;
         s.position = parent ? parent->TransformPoint({0, 0}) : Vec2{};
         s.scale = parent ? parent->WorldScale() : Vec2::One();
-        Visit(o, s, true);
+        Visit(o, nullptr, s);
         Close();
     }
 
     static void LayOutRoot(Canvas& canvas, bool cameraValid) {
         if (canvas.Mode() == RenderMode::WorldSpace && !cameraValid) return;
         SceneObject* parent = canvas.Owner().Parent();
-        LayOut(canvas.Owner(), parent ? parent->WorldScale() : Vec2::One(), 1, true);
+        LayOut(canvas.Owner(), nullptr, parent ? parent->WorldScale() : Vec2::One(), 1, true);
     }
 
 private:
@@ -133,7 +141,8 @@ private:
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
 
-    // What the walk looks for among an object's components.
+    // What the walk looks for among an object's components. The layout's walk leaves
+    // the graphics, masks and raycasters alone, unread.
     struct Found {
         RectTransform* rt = nullptr;
         Canvas* canvas = nullptr;
@@ -141,16 +150,44 @@ private:
         bool raycasts = false;
         bool mask = false;
         bool hasGraphic = false;
+        RectTransform::LayoutInputs layout;  // its parentGroup is the walk's to set
+        bool inCanvas = false;  // an enabled canvas on it or above it in the walk
     };
+    // The roles the layout reads.
+    static bool LaysOut(UiRole role) {
+        return role == UiRole::Canvas || role == UiRole::Group || role == UiRole::Layout ||
+               role == UiRole::Fitter;
+    }
+    template <bool kForDraw>
     static Found Classify(const SceneObject& o) {
         Found p;
-        for (const UiParts::Part& part : UiPartsOf(o).parts) {
+        bool seenCanvas = false, seenLayout = false, seenFitter = false;
+        for (const UiParts::Part& part : UiPartsOf(o).Parts()) {
+            if constexpr (!kForDraw)
+                if (!part.rect && !LaysOut(part.role)) continue;
             if (part.component->IsPendingDestroy()) continue;
-            if (!part.ui) {
-                p.rt = static_cast<RectTransform*>(part.component);
+            if (part.rect) {
+                if (!p.rt) p.rt = static_cast<RectTransform*>(part.component);
                 continue;
             }
-            UiBehaviour* ui = part.ui;
+            UiBehaviour* ui = part.ui();
+            // The layout takes the first of a kind, if enabled (as a look-up by type).
+            switch (part.role) {
+                case UiRole::Canvas:
+                    if (!std::exchange(seenCanvas, true) && ui->Enabled())
+                        p.layout.canvas = static_cast<Canvas*>(ui);
+                    break;
+                case UiRole::Layout:
+                    if (!std::exchange(seenLayout, true) && ui->Enabled())
+                        p.layout.group = static_cast<VerticalLayoutGroup*>(ui);
+                    break;
+                case UiRole::Fitter:
+                    if (!std::exchange(seenFitter, true) && ui->Enabled())
+                        p.layout.fitter = static_cast<ContentSizeFitter*>(ui);
+                    break;
+                default:
+                    break;
+            }
             if (!ui->Enabled()) continue;
             switch (part.role) {
                 case UiRole::Canvas:
@@ -178,11 +215,24 @@ private:
         return p;
     }
 
+    // Lays out the object's rectangle: the walk's root as any rectangle (its parent is
+    // not the walk's), the rest with what the walk found on the way down. The walk's
+    // roots are the root canvases, just found so: a canvas further down is not one.
+    static void Sync(Found& found, const Found* parent) {
+        using Place = RectTransform::CanvasPlace;
+        found.inCanvas = found.layout.canvas || (parent && parent->inCanvas);
+        if (!found.rt) return;
+        if (!parent) return found.rt->Sync(Place::Root);
+        found.layout.parentGroup = parent->layout.group;
+        if (parent->inCanvas) found.layout.canvasPlace = Place::Nested;
+        found.rt->SyncInWalk(parent->rt, found.layout);
+    }
+
     // The layout side of Visit alone: the same objects synced in the same order.
-    static void LayOut(SceneObject& o, Vec2 scale, float alpha, bool blocks) {
+    static void LayOut(SceneObject& o, const Found* parent, Vec2 scale, float alpha, bool blocks) {
         if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
-        const Found found = Classify(o);
-        if (found.rt) found.rt->Sync();
+        Found found = Classify<false>(o);
+        Sync(found, parent);
         scale = scale.Scaled(o.LocalScale());
         if (scale.x == 0 || scale.y == 0) return;
         if (found.group) {
@@ -190,13 +240,16 @@ private:
             blocks = blocks && found.group->BlocksRaycasts();
         }
         if (alpha <= 0 && !blocks) return;
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) LayOut(*o.Child(i), scale, alpha, blocks);
+        for (std::size_t i = 0; i < o.ChildCount(); ++i)
+            LayOut(*o.Child(i), &found, scale, alpha, blocks);
     }
 
-    void Visit(SceneObject& o, State s, bool isRoot) {
+    void Visit(SceneObject& o, const Found* parent, State s) {
         if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
-        auto [rt, canvas, group, raycasts, mask, hasGraphic] = Classify(o);
-        if (rt) rt->Sync();
+        Found found = Classify<true>(o);
+        Sync(found, parent);
+        const bool isRoot = !parent;
+        const auto& [rt, canvas, group, raycasts, mask, hasGraphic, layout, inCanvas] = found;
         s.position = s.position + s.scale.Scaled(o.LocalPosition());
         s.scale = s.scale.Scaled(o.LocalScale());
         if (s.scale.x == 0 || s.scale.y == 0) return;  // hidden by scale, with its subtree
@@ -232,10 +285,10 @@ private:
             ppu = {std::abs(ppu.x), std::abs(ppu.y)};
         }
         if (hasGraphic && rt && open_) {
-            for (const UiParts::Part& part : UiPartsOf(o).parts) {
-                UiBehaviour* ui = part.ui;
-                if (!ui || part.role != UiRole::Graphic || !ui->Enabled() || ui->IsPendingDestroy())
-                    continue;
+            for (const UiParts::Part& part : UiPartsOf(o).Parts()) {
+                if (part.rect || part.role != UiRole::Graphic) continue;
+                UiBehaviour* ui = part.ui();
+                if (!ui->Enabled() || ui->IsPendingDestroy()) continue;
                 UiElement e;
                 e.graphic = static_cast<Graphic*>(ui);
                 e.screenRect = screen;
@@ -252,7 +305,7 @@ private:
             s.hasClip = true;
         }
         // Index loop: the walk calls no game code, but stay safe against growth.
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), s, false);
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), &found, s);
         if (canvas && !isRoot) Open(outer);  // the rest of the outer canvas follows
     }
 
@@ -276,9 +329,7 @@ void UiSystem::Unregister(Canvas& canvas) {
 const std::vector<Canvas*>& UiSystem::Roots() {
     candidates_.clear();
     for (auto& weak : canvases_)
-        if (Canvas* c = weak.Get();
-            c && c->IsActiveAndEnabled() && !HiddenInWorld(*c) && c->IsRootCanvas())
-            candidates_.push_back(c);
+        if (Canvas* c = weak.Get(); c && ShownRoot(*c)) candidates_.push_back(c);
     // The same canvases still in strictly increasing tree order: sorting them again
     // would give this very order.
     bool same = candidates_ == sortedFrom_;

@@ -176,9 +176,10 @@ template <class T>
 T* GraphicOn(const SceneObject& object) {
     const engine::UiParts& parts = engine::UiPartsOf(object);
     if (!parts.Has(engine::UiRole::Graphic)) return nullptr;
-    for (const engine::UiParts::Part& part : parts.parts) {
-        engine::UiBehaviour* ui = part.ui;
-        if (!ui || part.role != engine::UiRole::Graphic || ui->IsPendingDestroy()) continue;
+    for (const engine::UiParts::Part& part : parts.Parts()) {
+        if (part.rect || part.role != engine::UiRole::Graphic) continue;
+        engine::UiBehaviour* ui = part.ui();
+        if (ui->IsPendingDestroy()) continue;
         if (IsA<T>(*ui)) return static_cast<T*>(ui);
     }
     return nullptr;

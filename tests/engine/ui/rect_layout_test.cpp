@@ -58,6 +58,30 @@ TEST(CanvasScaler, SwitchingTheMatchTakesEffectAtOnce) {
     EXPECT_NEAR(rt.Size().y, 1920, 0.01);
 }
 
+TEST(CanvasScaler, TheScalerThatCountsFollowsItsComingAndGoing) {
+    HeadlessApp app(0.01, 540, 960);
+    Runtime& rt = app.GetRuntime();
+    Canvas& canvas = CreateCanvas(rt, "Canvas");  // 1080 x 1920 reference: 0.5
+    RectTransform& root = RectTransform::Of(canvas.Owner());
+    CanvasScaler* first = canvas.Owner().GetComponent<CanvasScaler>();
+    app.Step();
+    auto& second = canvas.Owner().AddComponent<CanvasScaler>();
+    second.SetReferenceResolution({270, 480});
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f) << "the first one counts";
+    // Going, the first leaves the second in charge at once, before the frame removes it.
+    rt.Destroy(first);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.f);
+    app.Step();
+    EXPECT_FLOAT_EQ(root.Size().x, 270);
+    rt.Destroy(&second);
+    app.Step();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.f);
+    EXPECT_FLOAT_EQ(root.Size().x, 540);
+    canvas.Owner().AddComponent<CanvasScaler>();
+    app.Step();
+    EXPECT_FLOAT_EQ(root.Size().x, 1080) << "a scaler added later counts from the next frame";
+}
+
 struct AnchorCase {
     const char* name;
     Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
@@ -184,6 +208,23 @@ TEST(RectTransform, TheCanvasSitsOnTheScreenWhateverItsParent) {
     RectTransform& child = RectTransform::Of(CreateUiObject(canvas.Owner(), "Child"));
     child.SetSizeDelta({100, 100});
     EXPECT_EQ(child.ScreenRect().width, 0);
+}
+
+TEST(RectTransform, ACanvasInsideAnotherIsLaidOutInItUntilTheOuterOneGoes) {
+    HeadlessApp app(0.01, 1080, 1920);
+    Canvas& outer = CreateCanvas(app.GetRuntime(), "Outer");
+    SceneObject& panel = CreateUiObject(outer.Owner(), "Panel");
+    RectTransform::Of(panel).Place({0.5f, 0.5f}, {400, 400});
+    SceneObject& liftedObject = CreateUiObject(panel, "Lifted");
+    RectTransform& lifted = RectTransform::Of(liftedObject);
+    lifted.Place({0.5f, 0}, {200, 100}, {0, 0}, {0.5f, 0});
+    liftedObject.AddComponent<Canvas>().SetOverrideSorting(true);
+    app.Step();
+    ExpectRect(lifted.ScreenRect(), {440, 760, 200, 100}, "at the foot of the panel");
+    // With no canvas above it, it is a root: it covers the screen.
+    outer.SetEnabled(false);
+    app.Step();
+    ExpectRect(lifted.ScreenRect(), {0, 0, 1080, 1920}, "a root");
 }
 
 TEST(RectTransform, WorldSpaceCanvasMapsThroughTheMainCamera) {
