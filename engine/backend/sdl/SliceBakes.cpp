@@ -86,8 +86,7 @@ SliceBakes::Baked SliceBakes::Get(const std::string& path, SDL_Texture* texture,
             return {};
         }
         bytes_ += Bytes(entry.box);
-        Trim();
-        if (!entry.texture) return {};
+        Trim();  // spares what this frame draws, this one among them
     }
     return {entry.texture.get(), box};
 }
